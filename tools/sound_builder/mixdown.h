@@ -1,0 +1,7 @@
+#pragma once
+
+#include "recipe.h"
+#include "samples.h"
+
+/// The finished clip: two channels for a loop, one for a sound that plays once.
+std::vector<Samples> Mixdown(const Recipe& recipe);
