@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/scene/scene_object.h"
+
+/// What a press would land on. Both are empty when that is nothing.
+struct PointerHit {
+  /// The object of the graphic or of the collider.
+  Ref<SceneObject> object;
+  /// The object whose handlers hear of it; empty for a graphic that only swallows presses.
+  Ref<SceneObject> receiver;
+  bool isInterface = false;
+};
+
+/// Whichever is drawn on top at a world point: a graphic that takes presses, or a collider that has
+/// a pointer handler.
+PointerHit HitTest(Vec2 worldPoint);
+
+/// Whether the pointer is over any graphic that takes presses.
+bool IsPointerOverInterface();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/math.h"
+
+/// The primary pointer (the mouse or the first finger) and the back key, as this frame sees them.
+/// Screen points are pixels from the bottom left of the game's view.
+namespace Input {
+
+Vec2 PointerPosition();
+/// The same through the main camera; the origin when there is none.
+Vec2 PointerWorldPosition();
+/// False before the pointer is first heard of, and once it has left the view.
+bool IsPointerPresent();
+
+/// Whether the pointer went down in this frame.
+bool WasPressed();
+/// True from the frame of a press up to, but not including, that of its release.
+bool IsHeld();
+/// Whether the pointer came up in this frame.
+bool WasReleased();
+/// Notches that the wheel turned in this frame; positive is away from the player.
+float WheelDelta();
+/// Whether the back key went down in this frame.
+bool WasBackPressed();
+
+// For the window and playtest. Nothing is lost: a frame takes one press or release and one back
+// key, and what came after them waits for the next.
+void FeedMove(Vec2 screenPoint);
+void FeedPress(Vec2 screenPoint);
+void FeedRelease(Vec2 screenPoint);
+/// The mouse has left the view, or the finger has been lifted.
+void FeedLeave();
+void FeedWheel(float notches);
+void FeedBack();
+
+/// For the engine: takes this frame's share of what has been fed.
+void BeginFrame();
+
+}  // namespace Input

@@ -1,0 +1,4 @@
+#pragma once
+
+/// For the engine: tells the pointer handlers what the pointer did in this frame.
+void DispatchPointerEvents();
