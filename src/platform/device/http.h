@@ -17,18 +17,18 @@ struct HttpResponse {
 /// Requests to http and https addresses, with certificates checked. A failed transfer completes
 /// its task with an `error`; only a request that cannot be made at all (a header with a line break
 /// in it, no HTTP library) throws, at once. A time-out is in real time, and zero means none.
-class Http {
- public:
-  static Task<HttpResponse> Get(const std::string& url, std::chrono::milliseconds timeout,
-                                const HttpHeaders& headers = {});
+namespace Http {
 
-  static Task<HttpResponse> Post(const std::string& url, const std::string& body,
-                                 std::chrono::milliseconds timeout,
-                                 const HttpHeaders& headers = {});
+Task<HttpResponse> Get(const std::string& url, std::chrono::milliseconds timeout,
+                       const HttpHeaders& headers = {});
 
-  /// Moves the transfers on and completes the finished ones. The engine calls it every frame.
-  static void Poll();
+Task<HttpResponse> Post(const std::string& url, const std::string& body,
+                        std::chrono::milliseconds timeout, const HttpHeaders& headers = {});
 
-  /// Whether no request is under way.
-  static bool IsIdle();
-};
+/// Moves the transfers on and completes the finished ones. The engine calls it every frame.
+void Poll();
+
+/// Whether no request is under way.
+bool IsIdle();
+
+}  // namespace Http
