@@ -10,6 +10,7 @@
 #include "platform/core/task.h"
 
 struct AdjustEventData;
+struct Product;
 
 /// The game's constants, and the rules of the remove-ads offer.
 class Rules {
@@ -54,10 +55,10 @@ class Rules {
       Action<> CustomAction;
     };
 
-    /// 0 for an id that is no coin pack's.
-    static int GetGoldPackContent(std::string_view productId);
-    /// Empty for an id that is no bundle's.
-    static BundleContent GetBundleContent(std::string_view productId);
+    /// 0 for a product that is no coin pack.
+    static int GetGoldPackContent(const Product& product);
+    /// Empty for a product that is no bundle.
+    static BundleContent GetBundleContent(const Product& product);
 
     static constexpr int shopRewardedCoinAmount = 200;
   };

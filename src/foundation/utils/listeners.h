@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "platform/core/event.h"
@@ -37,17 +38,10 @@ inline void SetListener(Event<>& e, const Action<>& a) {
 /// Subscribes `body`, which is also handed a function that unsubscribes it.
 template <class Body, class... Args>
 void AddRemovableListener(Event<Args...>& ev, Body body) {
-  // The listener owns the record. It has the identity of the record's `Call`, so the record can
-  // name it without holding it.
-  struct Record {
-    void Call(Args... args) {
-      body([this] { ev.RemoveListener({this, &Record::Call}); }, args...);
-    }
-
-    Event<Args...>& ev;
-    Body body;
-  };
-  ev.AddListener({std::make_shared<Record>(Record{ev, std::move(body)}), &Record::Call});
+  // The listener owns the object that it lives by, and an event forgets one whose object has gone.
+  const auto life = std::make_shared<std::optional<Object>>(std::in_place);
+  const auto listener = [life, body](Args... args) { body([&] { life->reset(); }, args...); };
+  ev.AddListener({&life->value(), listener});
 }
 
 /// The action runs at the next raise only; every subscription equal to it then ends.
