@@ -1,0 +1,8 @@
+#pragma once
+
+// The game's component types, as content names them: one list for each folder.
+void RegisterFoundationComponents();
+void RegisterDataComponents();
+void RegisterServicesComponents();
+void RegisterGameplayComponents();
+void RegisterUiComponents();

@@ -1,0 +1,32 @@
+#include "app/game.h"
+
+#include "app/components.h"
+#include "platform/device/data_folder.h"
+#include "platform/device/preferences.h"
+#include "platform/engine.h"
+
+namespace {
+
+void RunHooksBeforeFirstScene() {}
+
+void RunHooksAfterFirstScene() {}
+
+}  // namespace
+
+void Game::RegisterComponents() {
+  RegisterFoundationComponents();
+  RegisterDataComponents();
+  RegisterServicesComponents();
+  RegisterGameplayComponents();
+  RegisterUiComponents();
+}
+
+void Game::Start(const std::filesystem::path& dataFolder) {
+  DataFolder::Open(dataFolder);
+  Preferences::Open(DataFolder::Path());
+  RegisterComponents();
+
+  RunHooksBeforeFirstScene();
+  Engine::LoadStartScene();
+  RunHooksAfterFirstScene();
+}

@@ -1,0 +1,90 @@
+#include "platform/engine.h"
+
+#include <utility>
+
+#include "platform/audio/audio_output.h"
+#include "platform/core/clock.h"
+#include "platform/core/main_thread.h"
+#include "platform/device/http.h"
+#include "platform/device/preferences.h"
+#include "platform/engine_components.h"
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/project.h"
+#include "platform/scene/routines.h"
+#include "platform/scene/scene_loading.h"
+#include "platform/scene/scenes.h"
+#include "platform/tween/tween.h"
+
+namespace Engine {
+namespace {
+
+bool paused = false;
+bool quitRequested = false;
+int targetFrameRate = 60;
+
+// Game time that physics has yet to simulate. It starts afresh with each scene, so that a level
+// plays the same whenever it is loaded.
+double physicsBacklog = 0;
+
+void StepPhysics() {
+  for (physicsBacklog += Clock::DeltaTime(); physicsBacklog >= Clock::physicsStep;
+       physicsBacklog -= Clock::physicsStep) {
+    Lifecycle::RunPhysicsSteps();
+    Routines::Run(Routines::Phase::physicsStep);
+  }
+}
+
+}  // namespace
+
+void Start() {
+  RegisterEngineComponents();
+  Scenes::OnLoaded().AddListener([] { physicsBacklog = 0; });
+}
+
+void LoadStartScene() { SceneLoading::LoadNow(Project::StartScene()); }
+
+void Frame(double seconds, [[maybe_unused]] bool draw) {
+  if (paused) return Clock::PassPausedTime(seconds);
+  Clock::BeginFrame(seconds);
+
+  Lifecycle::RunFirstFrames();
+  StepPhysics();
+
+  Lifecycle::RunFrames();
+  MainThread::Drain();
+  Http::Poll();
+  Tweens::Update(Clock::DeltaTime());
+  Routines::Run(Routines::Phase::frame);
+  Lifecycle::RunLateFrames();
+
+  Routines::Run(Routines::Phase::endOfFrame);
+
+  Lifecycle::DestroyMarked();
+  SceneLoading::LoadRequested();
+}
+
+void SetPaused(bool value) {
+  if (std::exchange(paused, value) == value) return;
+  AudioOutput::SetPaused(paused);
+  Lifecycle::RaisePause(paused);
+  if (paused) Preferences::Flush();
+}
+
+bool IsPaused() { return paused; }
+
+void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+int TargetFrameRate() { return targetFrameRate; }
+
+void RequestQuit() { quitRequested = true; }
+bool IsQuitRequested() { return quitRequested; }
+
+void Quit() {
+  SetPaused(true);
+  Lifecycle::RaiseQuit();
+  Preferences::Flush();
+  TearDown();
+}
+
+void TearDown() { Lifecycle::Unload(Lifecycle::Unloading::everything); }
+
+}  // namespace Engine
