@@ -1,13 +1,14 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "foundation/audio/audio_manager.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/preferences.h"
 #include "platform/engine.h"
 
 namespace {
 
-void RunHooksBeforeFirstScene() {}
+void RunHooksBeforeFirstScene() { AudioManager::Init(); }
 
 void RunHooksAfterFirstScene() {}
 

@@ -1,5 +1,6 @@
 #include "platform/engine_components.h"
+#include "platform/audio/audio_source.h"
 
 #include "platform/scene/component_types.h"
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() { ComponentTypes::Register<AudioSource>("AudioSource"); }

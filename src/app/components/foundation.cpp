@@ -1,4 +1,5 @@
 #include "app/components.h"
+#include "foundation/audio/audio_manager.h"
 #include "platform/scene/component_types.h"
 
-void RegisterFoundationComponents() {}
+void RegisterFoundationComponents() { ComponentTypes::Register<AudioManager>("AudioManager"); }

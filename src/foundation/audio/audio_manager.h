@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -61,5 +60,5 @@ class AudioManager final : public Component {
   float soundVolume = 0;  // decibels
   float musicVolume = 0;  // decibels
   std::vector<Ref<AudioSource>> inUseSources;
-  std::deque<Ref<AudioSource>> availableSources;
+  std::vector<Ref<AudioSource>> availableSources;  // a queue
 };
