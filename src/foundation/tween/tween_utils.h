@@ -44,9 +44,8 @@ Tween DOColor(Ref<SpriteRenderer> target, const TweenDataColor& data);
 Tween DOColorAlpha(Ref<Graphic> target, const TweenDataFloat& data);
 Tween DOColorAlpha(Ref<SpriteRenderer> target, const TweenDataFloat& data);
 
-/// Feeds `setter` a number that always runs from `valueStart`. The tween dies with the setter's
-/// object: `To({this, &Column::SetOffset}, slideTD)`.
-Tween To(Action<float> setter, const TweenDataFloat& data);
+/// Feeds `setter` a number that always runs from `valueStart`, for as long as `target` lives.
+Tween To(AnyRef target, std::function<void(float)> setter, const TweenDataFloat& data);
 
 // Without a record.
 
