@@ -23,6 +23,9 @@ struct ConvexPiece {
 /// Corners nearer to each other than this are one.
 inline constexpr float weldDistance = 0.002f;
 
+/// Twice the area of an outline; negative where it runs clockwise.
+float DoubleArea(std::span<const Vec2> corners);
+
 /// Adds the piece that `map` makes of a convex outline, in a form that is safe to simulate: a
 /// sliver becomes a segment, and what has no extent or no finite place is left out.
 void AddPiece(std::vector<ConvexPiece>& pieces, std::span<const Vec2> outline, const Affine& map,
@@ -31,7 +34,7 @@ void AddPiece(std::vector<ConvexPiece>& pieces, std::span<const Vec2> outline, c
 struct Gap {
   /// Negative where the pieces overlap.
   float distance;
-  /// From the first piece to the second; zero where they overlap too deeply to tell.
+  /// The way from the first piece to the second.
   Vec2 direction;
 };
 

@@ -11,6 +11,7 @@ class Transform;
 class PoseBlend {
  public:
   void BeginStep(const Transform& transform);
+  void EndStep(const Transform& transform);
   /// Shows the pose at `fraction` of the last step.
   void Show(Transform& transform, float fraction);
   void Restore(Transform& transform);
