@@ -8,6 +8,7 @@
 #include "platform/device/http.h"
 #include "platform/device/preferences.h"
 #include "platform/engine_components.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/project.h"
 #include "platform/scene/routines.h"
@@ -22,23 +23,16 @@ bool paused = false;
 bool quitRequested = false;
 int targetFrameRate = 60;
 
-// Game time that physics has yet to simulate. It starts afresh with each scene, so that a level
-// plays the same whenever it is loaded.
-double physicsBacklog = 0;
-
 void StepPhysics() {
-  for (physicsBacklog += Clock::DeltaTime(); physicsBacklog >= Clock::physicsStep;
-       physicsBacklog -= Clock::physicsStep) {
-    Lifecycle::RunPhysicsSteps();
-    Routines::Run(Routines::Phase::physicsStep);
-  }
+  Physics::RunFrame(Clock::DeltaTime(), Lifecycle::RunPhysicsSteps,
+                    [] { Routines::Run(Routines::Phase::physicsStep); });
 }
 
 }  // namespace
 
 void Start() {
   RegisterEngineComponents();
-  Scenes::OnLoaded().AddListener([] { physicsBacklog = 0; });
+  Scenes::OnLoaded().AddListener(&Physics::Restart);
 }
 
 void LoadStartScene() { SceneLoading::LoadNow(Project::StartScene()); }

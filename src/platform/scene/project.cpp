@@ -14,13 +14,14 @@ constexpr int layerCount = 32;
 struct Settings {
   std::string startScene;
   std::vector<std::string> tags;
+  Vec2 gravity{0};
   std::map<std::string, int> layers;
   std::vector<std::array<std::string, 2>> layersThatDoNotMeet;
   std::vector<std::string> sortingLayers;
   std::array<std::uint32_t, layerCount> avoidedLayers{};
 
   void Describe(Fields& fields) {
-    fields("startScene", startScene)("tags", tags)("layers", layers);
+    fields("startScene", startScene)("tags", tags)("gravity", gravity)("layers", layers);
     fields("layersThatDoNotMeet", layersThatDoNotMeet)("sortingLayers", sortingLayers);
   }
 };
@@ -57,6 +58,8 @@ const Settings& Get() {
 const std::string& StartScene() { return Get().startScene; }
 
 bool HasTag(std::string_view tag) { return std::ranges::count(Get().tags, tag) > 0; }
+
+Vec2 Gravity() { return Get().gravity; }
 
 std::optional<int> FindLayer(std::string_view name) {
   for (const auto& [known, layer] : Get().layers) {
