@@ -12,4 +12,5 @@ void RegisterEngineComponents() {
   ComponentTypes::Register<PolygonCollider>("PolygonCollider");
   ComponentTypes::Register<EdgeCollider>("EdgeCollider");
   ComponentTypes::Register<HingeJoint>("HingeJoint");
- ComponentTypes::Register<AudioSource>("AudioSource"); }
+  ComponentTypes::Register<AudioSource>("AudioSource");
+}

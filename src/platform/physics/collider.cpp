@@ -48,7 +48,8 @@ std::span<const ConvexPiece> Collider::Pieces() const {
   placed.pieces.clear();
   AddPieces(placed.pieces, map);
   placed.bounds = placed.pieces.empty() ? Rect{map.origin, map.origin} : placed.pieces[0].Bounds();
-  for (const ConvexPiece& piece : placed.pieces) placed.bounds = Union(placed.bounds, piece.Bounds());
+  for (const ConvexPiece& piece : placed.pieces)
+    placed.bounds = Union(placed.bounds, piece.Bounds());
   return placed.pieces;
 }
 

@@ -34,7 +34,9 @@ class Recorder final : public Component, public ContactHandler {
 
 class PhysicsTest : public EngineTest {
  protected:
-  static Ref<RigidBody> Body(std::string_view json) { return Build(json)->GetComponent<RigidBody>(); }
+  static Ref<RigidBody> Body(std::string_view json) {
+    return Build(json)->GetComponent<RigidBody>();
+  }
 
   static Ref<RigidBody> Ball(Vec2 at, Vec2 velocity = Vec2(0)) {
     const auto ball = Body(R"({"name": "Ball", "layer": "Ball", "RigidBody": {"bullet": true},
@@ -139,7 +141,8 @@ TEST_F(PhysicsTest, AContactIsOnePairOfCollidersWhateverTheSolverDoes) {
 TEST_F(PhysicsTest, TriggersMeetStaticBodiesAndExitOnlyWhileBothExist) {
   Build(R"({"children": [{"name": "A", "CircleCollider": {"isTrigger": true}},
                          {"name": "B", "position": [3, 0], "CircleCollider": {"isTrigger": true}}]})");
-  const auto tip = Body(R"({"RigidBody": {"type": "static", "gravityScale": 0}, "CircleCollider": {}})");
+  const auto tip =
+      Body(R"({"RigidBody": {"type": "static", "gravityScale": 0}, "CircleCollider": {}})");
   const auto recorder = tip->GetObject().AddComponent<Recorder>();
   Steps(2);
   tip->SetType(BodyType::dynamic);
@@ -162,7 +165,8 @@ TEST_F(PhysicsTest, TriggersMeetStaticBodiesAndExitOnlyWhileBothExist) {
 
 TEST_F(PhysicsTest, AFastBallMissesNoThinThingButPassesLayersThatItDoesNotMeet) {
   Build(R"({"position": [0, 4], "layer": "Fence", "BoxCollider": {"size": [100, 1]}})");
-  Build(R"({"name": "Gate", "position": [0, 2], "BoxCollider": {"size": [100, 0.01], "isTrigger": true}})");
+  Build(
+      R"({"name": "Gate", "position": [0, 2], "BoxCollider": {"size": [100, 0.01], "isTrigger": true}})");
   Build(R"({"name": "Wire", "EdgeCollider": {"points": [[-50, 0], [50, 0]]}})");
   for (int i = 0; i < 20; ++i) {
     const auto ball = Ball({i * 2 - 20, 6 + i * 0.03f}, {0, -30});
@@ -175,7 +179,8 @@ TEST_F(PhysicsTest, AFastBallMissesNoThinThingButPassesLayersThatItDoesNotMeet) 
 
 TEST_F(PhysicsTest, ABallRollsOverSeamsAsOverOnePiece) {
   std::vector<PolygonCollider::Outline> tiles;
-  for (float x = -1; x < 30; x += 0.25f) tiles.push_back({{x, 0}, {x + 0.25f, 0}, {x + 0.25f, -1}, {x, -1}});
+  for (float x = -1; x < 30; x += 0.25f)
+    tiles.push_back({{x, 0}, {x + 0.25f, 0}, {x + 0.25f, -1}, {x, -1}});
   Scenes::CreateObject("Tiles")->AddComponent<PolygonCollider>()->SetPaths(tiles);
   const auto ball = Ball({0, 0.395f}, {10, 0});
   ball->angularDamping = 0;
@@ -202,7 +207,8 @@ TEST_F(PhysicsTest, NoPathAbortsAndEveryPathIsSolid) {
     body->SetPosition({0, 0});
     body->GetTransform().SetRotation(0);
     if (shape->Bounds().Size().x > 0.1f) {
-      for (const Vec2 point : path) ASSERT_THAT(Physics::OverlapCircle(point, 0.02f), testing::Contains(shape.Get())) << round;
+      for (const Vec2 point : path)
+        ASSERT_THAT(Physics::OverlapCircle(point, 0.02f), testing::Contains(shape.Get())) << round;
     }
     Steps(2);
   }
@@ -240,7 +246,8 @@ TEST_F(PhysicsTest, AFrozenAxisKeepsABodyOnItsLine) {
 }
 
 TEST_F(PhysicsTest, AKinematicBodyArrivesAndCarriesWhatLiesOnIt) {
-  const auto lift = Body(R"({"rotation": 350, "RigidBody": {"type": "kinematic"}, "BoxCollider": {"size": [4, 1]}})");
+  const auto lift = Body(
+      R"({"rotation": 350, "RigidBody": {"type": "kinematic"}, "BoxCollider": {"size": [4, 1]}})");
   const auto ball = Ball({-1.5f, 1.2f});
   Steps(3);
   lift->MoveRotation(5);

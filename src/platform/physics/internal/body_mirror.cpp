@@ -27,7 +27,9 @@ b2MassData SpreadMass(const b2Body& body, float mass) {
 
 }  // namespace
 
-Affine BodyMirror::WorldToBody() const { return Affine::From(position, rotation, Vec2(1)).Inverse(); }
+Affine BodyMirror::WorldToBody() const {
+  return Affine::From(position, rotation, Vec2(1)).Inverse();
+}
 
 void BodyMirror::PushPose(Solver& solver) {
   const Vec2 newPosition = source.GetTransform().Position();
@@ -153,5 +155,6 @@ void BodyMirror::PullPose() {
 
 void BodyMirror::PullVelocity() {
   source.velocity = source.positionTarget ? Vec2(0) : Allowed(FromBox2d(body->GetLinearVelocity()));
-  source.angularVelocity = source.rotationTarget ? 0 : body->GetAngularVelocity() * degreesPerRadian;
+  source.angularVelocity =
+      source.rotationTarget ? 0 : body->GetAngularVelocity() * degreesPerRadian;
 }

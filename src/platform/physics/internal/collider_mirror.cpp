@@ -19,7 +19,8 @@ bool Differ(const Affine& a, const Affine& b) {
   return !(difference < 0.0002f);
 }
 
-/// Filled in by hand: Box2D's own way welds corners by a coarser measure, and aborts on what is left.
+/// Filled in by hand: Box2D's own way welds corners by a coarser measure, and aborts on what is
+/// left.
 b2PolygonShape PolygonOf(std::span<const Vec2> corners) {
   b2PolygonShape polygon;
   polygon.m_count = static_cast<int>(corners.size());

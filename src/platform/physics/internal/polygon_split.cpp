@@ -60,10 +60,14 @@ float TurnAt(const Outline& loop, std::size_t i) {
   return Turn(a, b, c);
 }
 
+/// Whether each side has all the other corners on its left.
 bool IsOnePart(const Outline& loop) {
-  if (loop.size() > ConvexPiece::maxCorners) return false;
-  for (std::size_t i = 0; loop.size() > 3 && i < loop.size(); ++i) {
-    if (TurnAt(loop, i) <= 0) return false;
+  const std::size_t size = loop.size();
+  if (size > ConvexPiece::maxCorners) return false;
+  for (std::size_t side = 0; size > 3 && side < size; ++side) {
+    for (std::size_t other = side + 2; other < side + size; ++other) {
+      if (Turn(loop[side], loop[(side + 1) % size], loop[other % size]) <= 0) return false;
+    }
   }
   return true;
 }

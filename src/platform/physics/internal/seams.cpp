@@ -51,6 +51,5 @@ bool IsCoveredByNeighbour(b2Fixture& ball, b2Fixture& part) {
 bool IsSeam(b2Contact& contact) {
   b2Fixture& a = *contact.GetFixtureA();
   b2Fixture& b = *contact.GetFixtureB();
-  return IsCoveredByNeighbour(b, a) ||
-         IsCoveredByNeighbour(a, b);
+  return IsCoveredByNeighbour(b, a) || IsCoveredByNeighbour(a, b);
 }

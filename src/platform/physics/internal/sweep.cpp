@@ -44,7 +44,8 @@ Sweep::Hit HitOf(const Collider& moving, const Collider& other, Vec2 shift, Vec2
   for (const ConvexPiece& piece : moving.Pieces()) {
     const Rect reach = Swept(piece.Bounds(), shift, shift + way);
     for (const ConvexPiece& obstacle : other.Pieces()) {
-      if (reach.Overlaps(obstacle.Bounds())) first = Earlier(first, HitOf(piece, obstacle, shift, way));
+      if (reach.Overlaps(obstacle.Bounds()))
+        first = Earlier(first, HitOf(piece, obstacle, shift, way));
     }
   }
   return first;
@@ -75,7 +76,8 @@ Sweep::Hit Sweep::FirstHit(Vec2 shift, Vec2 way) const {
   for (const ColliderMirror& own : colliders) {
     if (!IsOn(own, body) || !own.Source().IsSolid()) continue;
     for (const ColliderMirror& other : colliders) {
-      if (!IsOn(other, body) && other.Source().IsSolid() && LayersMeet(own.Source(), other.Source())) {
+      if (!IsOn(other, body) && other.Source().IsSolid() &&
+          LayersMeet(own.Source(), other.Source())) {
         first = Earlier(first, HitOf(own.Source(), other.Source(), shift, way));
       }
     }
