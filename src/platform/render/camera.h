@@ -35,7 +35,9 @@ class Camera final : public Component {
  private:
   Vec2 HalfSize() const { return {HalfWidth(), HalfHeight()}; }
 
-  float halfHeight = 12;
+  static constexpr float defaultHalfHeight = 12;
+
+  float halfHeight = defaultHalfHeight;
   float minHalfWidth = 0;
   Color backgroundColor{0, 0, 0, 1};
   mutable Rect versionedView;

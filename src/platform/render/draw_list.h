@@ -9,6 +9,9 @@
 #include "platform/render/sprite.h"
 #include "platform/render/stencil.h"
 
+/// One colour tinted by another.
+inline Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 struct Vertex {
   Vec2 position{0};
   Vec2 uv{0};  // In the atlas: see `Sprite::Uv`.
@@ -42,6 +45,8 @@ class DrawList {
 
   /// The sprite stretched over `rect`; `part` picks a fraction of it. An empty sprite is white.
   void AddSprite(Sprite sprite, const Rect& rect, Color color, const Rect& part = whole);
+  /// The same, with a colour that runs from left to right.
+  void AddPatch(Sprite sprite, const Rect& rect, const Rect& part, Color left, Color right);
 
   struct Slicing {
     /// How long a sprite unit is. Borders shrink, in proportion, where the rectangle is too small.
@@ -106,7 +111,6 @@ class DrawList {
   void Append(Shading shading, std::span<const PackedVertex> vertices,
               std::span<const int> indices);
   Batch& BatchFor(const Rect& screenBounds);
-  void AddPatch(Sprite sprite, const Rect& rect, const Rect& part, Color left, Color right);
 
   Affine worldToScreen, toWorld, toScreen;
   float pixelSize = 1;

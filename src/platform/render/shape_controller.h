@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "platform/render/renderer.h"
@@ -55,7 +54,7 @@ class ShapeController final : public Component {
   std::shared_ptr<const ShapeGeometryCreator> creator;
   std::vector<std::shared_ptr<const ShapeGeometryModifier>> modifiers;
   mutable Band band;
-  mutable ShapeSpline bandSpline;  // What the band was made from.
+  mutable std::optional<ShapeSpline> bandSpline;  // What the band was made from.
 };
 
 /// Draws the band of its object's `ShapeController`.
@@ -64,6 +63,6 @@ class ShapeRenderer final : public Renderer {
   void Describe(Fields& fields) override;
   void Draw(DrawList& list) override;
 
-  Sprite sprite;  // Repeats along the band; empty for a flat colour.
+  Sprite sprite;  // Its middle column is the cross-section; empty for a flat colour.
   Color color;
 };

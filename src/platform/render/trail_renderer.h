@@ -4,6 +4,7 @@
 
 #include "platform/render/gradient.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
 
 /// Draws a fading ribbon along the way that its object has lately come.
 class TrailRenderer final : public Renderer {
@@ -27,6 +28,7 @@ class TrailRenderer final : public Renderer {
   float time = 0.3f;        // How long a point lasts, in seconds.
   float startWidth = 0.5f;  // World units, at the head.
   float endWidth = 0;
+  Sprite sprite;  // Its middle column is the cross-section; empty for a flat colour.
   Gradient colorGradient;
   std::vector<Mark> marks;  // Oldest first.
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
 
 class Component;
@@ -22,7 +23,7 @@ class VisibilityHandler {
  private:
   virtual void OnBecameInvisible() = 0;
 
-  void Check(const struct Rect& view);
+  void Check(const Rect& view);
 
   Component* self = nullptr;
   Ref<Renderer> watched;

@@ -1,0 +1,73 @@
+#include "platform/window/window_input.h"
+
+#include <SDL.h>
+
+#include "platform/input/input.h"
+#include "platform/window/surface.h"
+
+namespace {
+
+/// The mouse is reported in the window's units, which on a dense display are not pixels.
+Vec2 MousePoint(int x, int y) {
+  glm::ivec2 size;
+  SDL_GetWindowSize(Surface::Get().GetWindow(), &size.x, &size.y);
+  return Surface::Get().ToScreen((Vec2(x, y) + 0.5f) / Vec2(size));
+}
+
+}  // namespace
+
+void WindowInput::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      if (event.key.repeat) break;
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+        Input::FeedBack();
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      if (!mouseDown) HandleTouch(event);
+      break;
+    default:
+      if (!finger) HandleMouse(event);
+  }
+}
+
+void WindowInput::HandleMouse(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      Input::FeedMove(MousePoint(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      if (event.button.button != SDL_BUTTON_LEFT || std::exchange(mouseDown, down) == down) break;
+      (down ? Input::FeedPress : Input::FeedRelease)(MousePoint(event.button.x, event.button.y));
+      break;
+    }
+    case SDL_MOUSEWHEEL:
+      Input::FeedWheel(event.wheel.preciseY);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE && !mouseDown) Input::FeedLeave();
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowInput::HandleTouch(const SDL_Event& event) {
+  const SDL_TouchFingerEvent& touch = event.tfinger;
+  const Vec2 point = Surface::Get().ToScreen({touch.x, touch.y});
+  if (event.type == SDL_FINGERDOWN && !finger) {
+    finger = touch.fingerId;
+    Input::FeedPress(point);
+  } else if (event.type == SDL_FINGERMOTION && finger == touch.fingerId) {
+    Input::FeedMove(point);
+  } else if (event.type == SDL_FINGERUP && finger == touch.fingerId) {
+    finger.reset();
+    Input::FeedRelease(point);
+    Input::FeedLeave();
+  }
+}
