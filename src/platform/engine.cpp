@@ -9,12 +9,14 @@
 #include "platform/device/preferences.h"
 #include "platform/engine_components.h"
 #include "platform/physics/physics.h"
+#include "platform/render/visibility.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/project.h"
 #include "platform/scene/routines.h"
 #include "platform/scene/scene_loading.h"
 #include "platform/scene/scenes.h"
 #include "platform/tween/tween.h"
+#include "platform/window/display.h"
 
 namespace Engine {
 namespace {
@@ -37,7 +39,7 @@ void Start() {
 
 void LoadStartScene() { SceneLoading::LoadNow(Project::StartScene()); }
 
-void Frame(double seconds, [[maybe_unused]] bool draw) {
+void Frame(double seconds, bool draw) {
   if (paused) return Clock::PassPausedTime(seconds);
   Clock::BeginFrame(seconds);
 
@@ -51,6 +53,8 @@ void Frame(double seconds, [[maybe_unused]] bool draw) {
   Routines::Run(Routines::Phase::frame);
   Lifecycle::RunLateFrames();
 
+  if (draw) Display::Draw();
+  VisibilityHandler::CheckAll();
   Routines::Run(Routines::Phase::endOfFrame);
 
   Lifecycle::DestroyMarked();

@@ -3,6 +3,14 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/hinge_joint.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/shape_controller.h"
+#include "platform/render/spline_path.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/scene/component_types.h"
 
 void RegisterEngineComponents() {
@@ -13,4 +21,16 @@ void RegisterEngineComponents() {
   ComponentTypes::Register<EdgeCollider>("EdgeCollider");
   ComponentTypes::Register<HingeJoint>("HingeJoint");
   ComponentTypes::Register<AudioSource>("AudioSource");
+
+  ComponentTypes::Register<Camera>("Camera");
+  ComponentTypes::Register<LineRenderer>("LineRenderer");
+  ComponentTypes::Register<MeshFilter>("MeshFilter");
+  ComponentTypes::Register<MeshRenderer>("MeshRenderer");
+  ComponentTypes::Register<ParticleSystem>("ParticleSystem");
+  ComponentTypes::Register<ShapeController>("ShapeController");
+  ComponentTypes::Register<ShapeRenderer>("ShapeRenderer");
+  ComponentTypes::Register<SortingGroup>("SortingGroup");
+  ComponentTypes::Register<SplinePath>("SplinePath");
+  ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
+  ComponentTypes::Register<TrailRenderer>("TrailRenderer");
 }

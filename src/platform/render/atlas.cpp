@@ -65,7 +65,8 @@ Atlas::Atlas() {
     places.push_back({entry, static_cast<int>(corner.x), static_cast<int>(corner.y),
                       static_cast<int>(extent.x), static_cast<int>(extent.y)});
   }
-  std::ranges::sort(places, {}, [](const Place& place) -> auto& { return place.entry.name; });
+  std::ranges::sort(
+      places, {}, [](const Place& place) -> auto& { return place.entry.name; });
 }
 
 const Sprite::Entry* Atlas::Find(std::string_view name) const {

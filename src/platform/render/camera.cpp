@@ -1,5 +1,7 @@
 #include "platform/render/camera.h"
 
+#include <utility>
+
 #include "platform/render/screen.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/scenes.h"

@@ -78,13 +78,15 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const in
   Append(Shading::blended, packed, indices);
 }
 
-void DrawList::AddPatch(Sprite sprite, const Rect& rect, const Rect& part, Color left, Color right) {
+void DrawList::AddPatch(Sprite sprite, const Rect& rect, const Rect& part, Color left,
+                        Color right) {
   if (left.a <= 0 && right.a <= 0) return;
   if (!sprite) sprite = Sprite::White();
   const Rect uv{sprite.Uv(part.min), sprite.Uv(part.max)};
-  const std::array corners{
-      Pack({rect.min, uv.min, left}), Pack({{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, right}),
-      Pack({rect.max, uv.max, right}), Pack({{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, left})};
+  const std::array corners{Pack({rect.min, uv.min, left}),
+                           Pack({{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, right}),
+                           Pack({rect.max, uv.max, right}),
+                           Pack({{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, left})};
   // Going without blending is worth a batch of its own only for something large.
   const bool opaque = sprite.IsOpaque() && left.a >= 1 && right.a >= 1 &&
                       Area(rect) / (pixelSize * pixelSize) > Area(screen) / 4;
@@ -133,8 +135,8 @@ void DrawList::Append(Shading shading, std::span<const PackedVertex> vertices,
 DrawList::Batch& DrawList::BatchFor(const Rect& screenBounds) {
   const Vec2 cellsPerPixel = Vec2(gridColumns, gridRows) / screen.max;
   const glm::ivec2 first(screenBounds.min * cellsPerPixel);
-  const glm::ivec2 end = glm::min(glm::ivec2(screenBounds.max * cellsPerPixel) + 1,
-                                  glm::ivec2(gridColumns, gridRows));
+  const glm::ivec2 end =
+      glm::min(glm::ivec2(screenBounds.max * cellsPerPixel) + 1, glm::ivec2(gridColumns, gridRows));
   std::uint16_t index = 0;
   for (int y = first.y; y < end.y; ++y) {
     for (int x = first.x; x < end.x; ++x) index = std::max(index, lastBatchAt[y][x]);

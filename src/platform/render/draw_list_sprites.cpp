@@ -49,7 +49,8 @@ class Slices {
     const float to = std::min({slice.to, shown.y, limit});
     if (!(from < to)) return;
     const auto spriteAt = [&](float at) {
-      return glm::mix(slice.spriteFrom, slice.spriteTo, (at - slice.from) / (slice.to - slice.from));
+      return glm::mix(slice.spriteFrom, slice.spriteTo,
+                      (at - slice.from) / (slice.to - slice.from));
     };
     slices[count++] = {from, to, spriteAt(from), spriteAt(to)};
   }

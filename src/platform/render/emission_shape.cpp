@@ -31,14 +31,10 @@ EmissionShape::Start EmissionShape::Pick(Random& random) const {
   const float spread = kind == Kind::cone || kind == Kind::box ? angle : 180;
   const Vec2 direction = Turned({0, 1}, random.Range(-spread, spread) * radiansPerDegree);
   switch (kind) {
-    case Kind::circle:
-      return {direction * (radius * std::sqrt(random.Value())), direction};
-    case Kind::cone:
-      return {random.InsideUnitCircle() * radius, direction};
-    case Kind::box:
-      return {(Vec2{random.Value(), random.Value()} - 0.5f) * size, direction};
-    case Kind::mesh:
-      break;
+    case Kind::circle: return {direction * (radius * std::sqrt(random.Value())), direction};
+    case Kind::cone: return {random.InsideUnitCircle() * radius, direction};
+    case Kind::box: return {(Vec2{random.Value(), random.Value()} - 0.5f) * size, direction};
+    case Kind::mesh: break;
   }
   const Vec2 position = PointOn(mesh, random);
   return {position, position == Vec2(0) ? direction : DirectionOf(position)};

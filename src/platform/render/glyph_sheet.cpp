@@ -1,6 +1,7 @@
 #include "platform/render/glyph_sheet.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/core/immortal.h"

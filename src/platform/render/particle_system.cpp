@@ -1,5 +1,7 @@
 #include "platform/render/particle_system.h"
 
+#include <utility>
+
 #include "platform/core/clock.h"
 #include "platform/render/draw_list.h"
 
@@ -84,7 +86,8 @@ void ParticleSystem::OnLateFrame() {
 void ParticleSystem::EmitBetween(float from, float to) {
   for (const Burst& burst : bursts) {
     if (burst.time < from || burst.time >= to) continue;
-    for (int i = 0; i < burst.count && ParticleCount() < maxParticles; ++i) Emit(clock - burst.time);
+    for (int i = 0; i < burst.count && ParticleCount() < maxParticles; ++i)
+      Emit(clock - burst.time);
   }
   if (rate <= 0) return;
   // The steady stream's particle n is due at n / rate.

@@ -6,7 +6,6 @@
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/gizmos.h"
-#include "platform/render/interpolated.h"
 #include "platform/render/renderer.h"
 #include "platform/render/stroke.h"
 #include "platform/scene/scenes.h"
@@ -17,10 +16,9 @@ struct Item {
   DrawOrder order;
   std::size_t serial;  // Parts the renderers of one object.
   Renderer* renderer;
-  Affine shift;
 };
 
-void Gather(const SceneObject& object, DrawOrder group, Affine shift, std::vector<Item>& items) {
+void Gather(const SceneObject& object, DrawOrder group, std::vector<Item>& items) {
   if (!object.IsActiveInHierarchy()) return;
   const std::size_t first = items.size();
   // The first component is the transform.
@@ -29,15 +27,10 @@ void Gather(const SceneObject& object, DrawOrder group, Affine shift, std::vecto
       if (renderer->IsEnabled()) items.push_back({.serial = items.size(), .renderer = renderer});
     } else if (const auto* inner = dynamic_cast<const SortingGroup*>(component.get())) {
       group = group.Inside(*inner);
-    } else if (const auto* moving = dynamic_cast<const Interpolated*>(component.get())) {
-      shift = moving->DrawnShift();
     }
   }
-  for (Item& item : std::span(items).subspan(first)) {
-    item.order = group.Then(*item.renderer);
-    item.shift = shift;
-  }
-  for (const auto& child : object.Children()) Gather(*child, group, shift, items);
+  for (Item& item : std::span(items).subspan(first)) item.order = group.Then(*item.renderer);
+  for (const auto& child : object.Children()) Gather(*child, group, items);
 }
 
 void DrawGizmos(DrawList& list) {
@@ -54,12 +47,12 @@ void DrawGizmos(DrawList& list) {
 void DrawScene(DrawList& list) {
   auto& items = Immortal<std::vector<Item>>();
   items.clear();
-  for (const auto& root : Scenes::Roots()) Gather(*root, {}, {}, items);
+  for (const auto& root : Scenes::Roots()) Gather(*root, {}, items);
   std::ranges::sort(items, {}, [](const Item& item) { return std::tie(item.order, item.serial); });
 
   list.Begin(Camera::MainView());
   for (const Item& item : items) {
-    list.Reset(item.shift * item.renderer->GetTransform().LocalToWorld());
+    list.Reset(item.renderer->GetTransform().LocalToWorld());
     RunGuarded(item.renderer, [&] { item.renderer->Draw(list); });
   }
   DrawGizmos(list);

@@ -40,7 +40,8 @@ void AddArc(Path& path, const BandPoint& center, Vec2 direction, float from, flo
   const int steps = static_cast<int>(std::ceil((to - from) / arcStep - 0.01f));
   for (int step = 0; step <= steps; ++step) {
     const float share = step == 0 ? 0 : static_cast<float>(step) / static_cast<float>(steps);
-    path.push_back(center.position + Turned(direction, glm::mix(from, to, share)) * center.halfWidth);
+    path.push_back(center.position +
+                   Turned(direction, glm::mix(from, to, share)) * center.halfWidth);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/spline_path.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/render/shape_spline.h"
 

@@ -1,5 +1,7 @@
 #include "platform/render/stroke.h"
 
+#include <utility>
+
 #include "platform/core/immortal.h"
 
 namespace {

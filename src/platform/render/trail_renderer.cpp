@@ -34,21 +34,18 @@ void TrailRenderer::OnLateFrame() {
 }
 
 void TrailRenderer::Draw(DrawList& list) {
-  // The object may be drawn a little behind where it is, so the newest mark can lie ahead of it.
-  Vec2 newer = list.GetTransform().origin;
   const double now = Clock::GameTime();
-  const double headTime = now - Clock::physicsStep;
-  auto mark = marks.rbegin();
-  while (mark != marks.rend() && mark->time >= headTime) ++mark;
-  if (mark == marks.rend() || (mark == marks.rbegin() && now - mark->time > time)) return;
+  if (marks.size() < 2 || now - marks.back().time >= time) return;
 
+  Vec2 newer = list.GetTransform().origin;
   list.SetTransform({});
   Stroke stroke(list, sprite);
   const auto add = [&](Vec2 position, float age) {
     stroke.Add({position, glm::mix(startWidth, endWidth, age) / 2, colorGradient.Evaluate(age)});
   };
   add(newer, 0);
-  for (float newerAge = 0; mark != marks.rend() && newerAge < 1; ++mark) {
+  float newerAge = 0;
+  for (auto mark = marks.rbegin(); mark != marks.rend() && newerAge < 1; ++mark) {
     const float age = static_cast<float>(now - mark->time) / time;
     const float reach = age > 1 ? (1 - newerAge) / (age - newerAge) : 1;
     add(glm::mix(newer, mark->position, reach), std::min(age, 1.f));

@@ -1,5 +1,7 @@
 #include "platform/render/visibility.h"
 
+#include <utility>
+
 #include "platform/core/immortal.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"

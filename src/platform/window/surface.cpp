@@ -76,7 +76,8 @@ Surface& Surface::Get() {
 Surface::Surface(const std::string& title, glm::ivec2 size, bool inMemory) : inMemory(inMemory) {
   StartVideo(inMemory);
   AskForContext(!inMemory);
-  const Uint32 kind = inMemory ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  const Uint32 kind =
+      inMemory ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                             size.y, SDL_WINDOW_OPENGL | kind);
   if (!window || !SDL_GL_CreateContext(window)) Fail("cannot draw with OpenGL ES 3");

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/window/surface.h"
@@ -47,20 +48,13 @@ class MainLoop {
   static void HandleWindow(int change) {
     switch (change) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-      case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-        Surface::Get().FitScreen();
-        break;
+      case SDL_WINDOWEVENT_DISPLAY_CHANGED: Surface::Get().FitScreen(); break;
       case SDL_WINDOWEVENT_MINIMIZED:
-      case SDL_WINDOWEVENT_HIDDEN:
-        Engine::SetPaused(true);
-        break;
+      case SDL_WINDOWEVENT_HIDDEN: Engine::SetPaused(true); break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
-      case SDL_WINDOWEVENT_SHOWN:
-        Engine::SetPaused(false);
-        break;
-      default:
-        break;
+      case SDL_WINDOWEVENT_SHOWN: Engine::SetPaused(false); break;
+      default: break;
     }
   }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/input/input.h"
 #include "platform/window/surface.h"
 
@@ -36,9 +38,7 @@ void WindowInput::Handle(const SDL_Event& event) {
 
 void WindowInput::HandleMouse(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_MOUSEMOTION:
-      Input::FeedMove(MousePoint(event.motion.x, event.motion.y));
-      break;
+    case SDL_MOUSEMOTION: Input::FeedMove(MousePoint(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
@@ -46,14 +46,11 @@ void WindowInput::HandleMouse(const SDL_Event& event) {
       (down ? Input::FeedPress : Input::FeedRelease)(MousePoint(event.button.x, event.button.y));
       break;
     }
-    case SDL_MOUSEWHEEL:
-      Input::FeedWheel(event.wheel.preciseY);
-      break;
+    case SDL_MOUSEWHEEL: Input::FeedWheel(event.wheel.preciseY); break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE && !mouseDown) Input::FeedLeave();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
