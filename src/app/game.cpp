@@ -1,16 +1,25 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "data/player/user_data_saver.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/lifecycle/lifecycle_emitter.h"
+#include "foundation/lifecycle/thread_dispatcher.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/preferences.h"
 #include "platform/engine.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
-void RunHooksBeforeFirstScene() { AudioManager::Init(); }
+void RunHooksBeforeFirstScene() {
+  LifecycleEmitter::Init();
+  AudioManager::Init();
+  PopupManager::Init();
+  UserDataSaver::Init();
+}
 
-void RunHooksAfterFirstScene() {}
+void RunHooksAfterFirstScene() { ThreadDispatcher::Init(); }
 
 }  // namespace
 

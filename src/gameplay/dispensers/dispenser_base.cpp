@@ -1,0 +1,62 @@
+#include "gameplay/dispensers/dispenser_base.h"
+
+#include "foundation/audio/audio_manager_extension.h"
+#include "foundation/tween/tween_utils.h"
+#include "foundation/utils/collections.h"
+#include "gameplay/balls/ball.h"
+#include "gameplay/dispensers/dispenser_amount_increaser.h"
+#include "gameplay/level/gameplay_manager.h"
+#include "platform/core/clock.h"
+#include "platform/input/input.h"
+#include "platform/scene/fields.h"
+
+void DispenserConfigSO::Describe(Fields& fields) {
+  fields("cooldown", cooldown)("releaseTD", releaseTD);
+}
+
+void DispenserBase::Describe(Fields& fields) {
+  fields("ballCount", ballCount)("visual", visual)("amountPanel", amountPanel);
+  fields("amountIncreaser", amountIncreaser)("ballTemplate", ballTemplate);
+  fields("config", config)("quorvelAudios", quorvelAudios);
+}
+
+bool DispenserBase::canQuorvel() const {
+  return GameplayManager::instance->canQuorvel() && !isInCooldown && ballCount > 0;
+}
+
+void DispenserBase::IncreaseBall(int amount) {
+  const int previous = ballCount;
+  ballCount += amount;
+  ballAmountChanged.Raise(previous, ballCount);
+}
+
+void DispenserBase::Arm() {
+  if (canQuorvel()) isPressed = true;
+}
+
+void DispenserBase::OnFrame() {
+  if (Input::WasReleased() && std::exchange(isPressed, false)) ReleaseBall();
+  if (!isInCooldown) return;
+  cooldownTimer += Clock::DeltaTime();
+  if (cooldownTimer >= config->cooldown) {
+    cooldownTimer = 0;
+    isInCooldown = false;
+  }
+}
+
+void DispenserBase::ReleaseBall() {
+  if (!canQuorvel()) return;
+  Tweens::Kill(this);
+  TweenUtils::DOScale(visual, config->releaseTD).SetLoops(2, LoopType::yoyo).SetId(this);
+  Dispense();
+  isInCooldown = true;
+  AudioManagerExtension::Play(Utils::GetRandom(quorvelAudios), 1, 1);
+}
+
+Ref<Ball> DispenserBase::SpawnBall(const ::Transform& spawnPoint, int colorIndex,
+                                   float degrees) const {
+  const Ref<Ball> ball =
+      Instantiate(ballTemplate, {.worldPosition = spawnPoint.Position(), .worldRotation = degrees});
+  ball->Init(colorIndex, Vec2(0));
+  return ball;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/tween/tween_data.h"
+#include "platform/core/task.h"
+#include "platform/scene/rect_element.h"
+
+class Text;
+
+/// The toast: a line of text that fades in, then rises and fades away.
+class FloatingText final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  Task<> Init(std::string text);
+
+ private:
+  void OnDestroy() override;
+
+  TweenDataFloat moveUpTD, fadeOutTD, fadeInTD;
+  Ref<Text> textField;
+  Ref<RectElement> rt;
+};
