@@ -25,6 +25,8 @@ class AnalyticsManager {
   static bool isFirebaseInitializing() { return initializing; }
   /// Raised once, when analytics has started.
   static inline Event<> OnFirebaseInitialized;
+  /// Runs the action now if analytics has started, and otherwise when it does.
+  static void WhenStarted(Action<> action);
 
   static void LogFirebaseEvent(const std::string& name);
   /// With the parameter "level".
@@ -56,6 +58,8 @@ class AnalyticsManager {
   static std::string FourDigits(int number);
 
  private:
+  static void FinishStart();
+
   static inline bool initialized = false;
   static inline bool initializing = false;
 };

@@ -53,6 +53,7 @@ class EventParameters {
   EventParameters& Add(std::string key, std::string value);
   EventParameters& Add(std::string key, int value);
   EventParameters& Add(std::string key, double value);
+  EventParameters& Add(std::shared_ptr<const FirebaseParameter> parameter);
 
   auto begin() const { return parameters.begin(); }
   auto end() const { return parameters.end(); }

@@ -1,6 +1,6 @@
 #include "platform/sdk/local/stand_in_screen.h"
 
-#include "platform/canvas/label.h"
+#include "platform/text/text.h"
 #include "platform/input/input.h"
 #include "platform/scene/template.h"
 
@@ -14,8 +14,8 @@ SceneObject& StandInScreen::Part(std::string_view name) const {
   return *GetObject().FindDescendant(name);
 }
 
-void StandInScreen::SetText(std::string_view labelName, std::string text) const {
-  Part(labelName).GetComponent<Label>()->SetText(std::move(text));
+void StandInScreen::SetText(std::string_view labelName, std::string_view text) const {
+  Part(labelName).GetComponent<Text>()->SetText(text);
 }
 
 void StandInScreen::CloseOn(std::string_view buttonName, std::function<void()> answer) {

@@ -15,7 +15,7 @@ class StandInScreen final : public Component {
 
   /// The object of that name on this screen.
   SceneObject& Part(std::string_view name) const;
-  void SetText(std::string_view labelName, std::string text) const;
+  void SetText(std::string_view labelName, std::string_view text) const;
   /// A tap on that button closes the screen and then calls `answer`.
   void CloseOn(std::string_view buttonName, std::function<void()> answer);
   /// Keeps the back key from the game. It presses that button, if one is named.

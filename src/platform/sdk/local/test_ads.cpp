@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/canvas/image.h"
 #include "platform/core/clock.h"
-#include "platform/scene/rect_element.h"
 #include "platform/sdk/local/stand_in_screen.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 Ref<StandInScreen> fullScreenAd;
 
 Routine PlayVideo(Ref<StandInScreen> screen, std::function<void()> onReward) {
-  const Ref<RectElement> fill = screen->Part("ProgressFill").GetComponent<RectElement>();
+  const Ref<Image> fill = screen->Part("ProgressFill").GetComponent<Image>();
   const Ref<Transform> picture = screen->Part("Picture").GetTransform();
   const double start = Clock::GameTime();
   int secondsShown = 0;
@@ -23,7 +23,7 @@ Routine PlayVideo(Ref<StandInScreen> screen, std::function<void()> onReward) {
     co_yield Wait::NextFrame();
     played = static_cast<float>(Clock::GameTime() - start);
     const float progress = std::min(played / TestAd::videoSeconds, 1.f);
-    fill->SetAnchors({0, 0}, {progress, 1});
+    fill->SetFillAmount(progress);
     picture->SetLocalRotation(-360 * glm::smoothstep(0.f, 1.f, progress));
   }
   screen->SetText("Status", "Reward earned!");
@@ -58,7 +58,7 @@ void TestBanner::SetWanted(bool value) {
 void TestBanner::Update() {
   if (IsOnScreen() && !screen) {
     screen = StandInScreen::Open("TestBanner");
-    screen->SetText("Source", std::string(source));
+    screen->SetText("Source", source);
   } else if (!IsOnScreen() && screen) {
     std::exchange(screen, {})->Close();
   }
