@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/callback.h"
 #include "platform/core/math.h"
 
 /// The primary pointer (the mouse or the first finger) and the back key, as this frame sees them.
@@ -22,6 +23,9 @@ bool WasReleased();
 float WheelDelta();
 /// Whether the back key went down in this frame.
 bool WasBackPressed();
+/// For what covers the whole game: while the handler's object exists, the back key goes to it and
+/// `WasBackPressed` stays false. The latest such handler wins.
+void CaptureBack(Action<> handler);
 
 // For the window and playtest. Nothing is lost: a frame takes one press or release and one back
 // key, and what came after them waits for the next.

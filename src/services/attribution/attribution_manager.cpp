@@ -16,7 +16,13 @@ constexpr std::string_view networkKey = "adjust_network";
 constexpr std::string_view campaignKey = "adjust_campaign";
 
 constexpr std::string_view rewardedCampaignKeywords[] = {
-    "Adjoe", "Almedia", "AppSamurai", "Aragon", "Influence Mobile", "BlindFerret", "Gamelight", "Mistplay", "OviO", "Playio", "TapChamps", "ad4game", "AdAction", "AdGate", "Apptrust", "AppTrust", "aye-T", "ayeT", "Fyber", "GMO", "Hang My Ads", "HangMyAds", "MAF", "MyAppFree", "Torox", "OfferToro", "Play2Pay", "Prodege", "ShareIt", "Skyfall", "SKYFLAG", "Tapjoy", "TyrAds", "Tyrads", "Adscend"};
+    "Adjoe",       "Almedia",   "AppSamurai", "Aragon",    "Influence Mobile",
+    "BlindFerret", "Gamelight", "Mistplay",   "OviO",      "Playio",
+    "TapChamps",   "ad4game",   "AdAction",   "AdGate",    "Apptrust",
+    "AppTrust",    "aye-T",     "ayeT",       "Fyber",     "GMO",
+    "Hang My Ads", "HangMyAds", "MAF",        "MyAppFree", "Torox",
+    "OfferToro",   "Play2Pay",  "Prodege",    "ShareIt",   "Skyfall",
+    "SKYFLAG",     "Tapjoy",    "TyrAds",     "Tyrads",    "Adscend"};
 
 std::string Without(std::string text, std::string_view part) {
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) {

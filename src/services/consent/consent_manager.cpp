@@ -56,7 +56,9 @@ void TarskGdprManager::Init(Action<> initAdManager) {
 
 void TarskGdprManager::OnConsentUpdated(const std::shared_ptr<Flow>& flow, bool failed) {
   const auto onDismissed = [flow](Error error) { StartAdsIfAllowed(flow, error.has_value()); };
-  const auto showForm = [&](ConsentSdk& consent) { consent.LoadAndShowFormIfRequired(onDismissed); };
+  const auto showForm = [&](ConsentSdk& consent) {
+    consent.LoadAndShowFormIfRequired(onDismissed);
+  };
   StartAdsIfAllowed(flow, failed || !GuardedOnAnyThread(showForm));
 }
 

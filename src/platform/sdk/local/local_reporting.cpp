@@ -15,7 +15,8 @@ class LocalAnalytics final : public AnalyticsSdk, StandIn {
     Accept("start");
     co_await Delay();
     if (Works()) co_return DependencyStatus::available;
-    co_return IsEmpty() ? DependencyStatus::unavailableDisabled : DependencyStatus::unavailableOther;
+    co_return IsEmpty() ? DependencyStatus::unavailableDisabled
+                        : DependencyStatus::unavailableOther;
   }
 
   void LogEvent(const std::string& name,

@@ -1,8 +1,8 @@
 #include "platform/sdk/local/stand_in_screen.h"
 
-#include "platform/text/text.h"
 #include "platform/input/input.h"
 #include "platform/scene/template.h"
+#include "platform/text/text.h"
 
 Ref<StandInScreen> StandInScreen::Open(std::string_view templateName) {
   const Ref<StandInScreen> screen = Instantiate(Template<StandInScreen>::Named(templateName));

@@ -71,9 +71,7 @@ void RewardedAdManager::OnEvent(const MediationEvent& event) {
       QRNDebug::Log("Max rewarded revenue paid.");
       QRNDebug::LogFormat("Rewarded ad revenue paid {0}USD", event.ad.revenue);
       return LogAdImpression(event.ad, "OnRewardedAdRevenuePaidEvent error: ");
-    case rewardReceived:
-      isRewardGiven = true;
-      return QRNDebug::Log("Max rewarded reward received");
+    case rewardReceived: isRewardGiven = true; return QRNDebug::Log("Max rewarded reward received");
     case hidden: return OnHidden();
     default: return;
   }
@@ -112,9 +110,7 @@ void InterstitialAdManager::ShowInterstitial(Action<> onClose) {
 
 void InterstitialAdManager::OnEvent(const MediationEvent& event) {
   switch (event.kind) {
-    case loaded:
-      QRNDebug::Log("Max interstitial loaded.");
-      return ResetRetries();
+    case loaded: QRNDebug::Log("Max interstitial loaded."); return ResetRetries();
     case loadFailed:
       QRNDebug::Log("Max interstitial failed to load: " + event.error);
       return RetryLater({this, &InterstitialAdManager::LoadInterstitial});

@@ -40,9 +40,8 @@ class AdmobAdSDK::Rewarded final : public NetworkUnit {
 
  private:
   static constexpr LogTexts logTexts{
-      "Loading admob rewarded", "Admob rewarded failed to load:",
-      "Admob rewarded loaded",  "Showing admob rewarded",
-      "admob rewarded closed",  "admob rewarded failed to show: ",
+      "Loading admob rewarded", "Admob rewarded failed to load:", "Admob rewarded loaded",
+      "Showing admob rewarded", "admob rewarded closed",          "admob rewarded failed to show: ",
   };
 };
 
@@ -58,8 +57,11 @@ class AdmobAdSDK::Interstitial final : public NetworkUnit {
 
  private:
   static constexpr LogTexts logTexts{
-      "Loading admob interstitial",           "Admob interstitial failed to load:",
-      "Admob interstitial loaded",            "Showing admob Interstitial",
-      "[ADMOB]HandleAdClosed event received", "admob interstitial failed to show: ",
+      "Loading admob interstitial",
+      "Admob interstitial failed to load:",
+      "Admob interstitial loaded",
+      "Showing admob Interstitial",
+      "[ADMOB]HandleAdClosed event received",
+      "admob interstitial failed to show: ",
   };
 };
