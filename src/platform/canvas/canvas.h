@@ -31,7 +31,10 @@ class Canvas final : public SortingGroup {
   void OnDisable() override;
   bool IsRoot() const;
   void Fit();
+  void Cover(const Rect& view) const;
 
   bool overrideSorting = false;
   Ref<Camera> worldCamera;
+  Rect fittedView;
+  std::uint32_t fittedVersion = 0;
 };

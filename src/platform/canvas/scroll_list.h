@@ -16,6 +16,7 @@ class ScrollList final : public Component, public UiDragHandler {
   float MaxOffset() const;
 
  private:
+  bool IsCoasting() const override;
   void OnDragBegin(const PointerData& pointer) override;
   void OnDrag(const PointerData& pointer) override;
   void OnDragEnd(const PointerData&) override { dragging = false; }
@@ -30,4 +31,5 @@ class ScrollList final : public Component, public UiDragHandler {
   bool dragging = false;
   float grip = 0;      // The offset less the pointer's height, as the drag began.
   float velocity = 0;  // Local units a second.
+  float wheelTravel = 0;  // What is left of the way that the wheel asked for.
 };

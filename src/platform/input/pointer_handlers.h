@@ -49,6 +49,8 @@ class UiPointerHandler {
 /// Makes a component take over a press on or under its object once the pointer has moved a little.
 class UiDragHandler {
  public:
+  /// Whether it is still moving, so that a press catches it at once and taps nothing.
+  virtual bool IsCoasting() const = 0;
   virtual void OnDragBegin(const PointerData&) = 0;
   /// Every frame of the drag.
   virtual void OnDrag(const PointerData&) = 0;

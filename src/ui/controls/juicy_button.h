@@ -47,7 +47,6 @@ class JuicyButton : public ButtonBase, public UiPointerHandler {
 
  private:
   void OnReset() override;
-  void OnValidate() override;
   void OnPointerPress(const PointerData&) override;
   void OnPointerRelease(const PointerData& pointer) override;
   void OnPointerTap(const PointerData&) override;

@@ -2,8 +2,8 @@
 
 #include "foundation/tween/tween_data.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/core/task.h"
 #include "platform/scene/component.h"
+#include "platform/tween/tween.h"
 
 class Image;
 class Text;
@@ -13,7 +13,7 @@ class UIBar final : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  void Init(int cur, int max);
+  void Init(int newCur, int newMax);
   /// Counts and fills to a new value; completes when the fill has arrived.
   Task<> ChangeValue(int to);
 
@@ -21,7 +21,9 @@ class UIBar final : public Component {
   int max = 0;
 
  private:
-  void ShowCount(int value);
+  void CountTo(int to);
+  Tween FillTo(int to);
+  void ShowCount();
   float FillFor(int value) const;
 
   TweenDataFloat barFillTD;  // Only its duration and its ease count.

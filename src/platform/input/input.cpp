@@ -1,0 +1,72 @@
+#include "platform/input/input.h"
+
+#include <vector>
+
+#include "platform/core/immortal.h"
+#include "platform/render/camera.h"
+
+namespace {
+
+struct PointerReport {
+  enum Kind { move, press, release, leave } kind;
+  Vec2 point{0};
+};
+
+struct State {
+  std::vector<PointerReport> waiting;
+  int waitingBacks = 0;
+  float waitingWheel = 0;
+
+  Vec2 position{0};
+  float wheel = 0;
+  bool present = false, held = false, pressed = false, released = false, back = false;
+};
+
+State& Current() { return Immortal<State>(); }
+
+void Apply(State& state, const PointerReport& report) {
+  state.present = report.kind != PointerReport::leave;
+  if (state.present) state.position = report.point;
+  state.pressed = report.kind == PointerReport::press && !state.held;
+  state.released = report.kind == PointerReport::release && state.held;
+  if (state.pressed || state.released) state.held = state.pressed;
+}
+
+}  // namespace
+
+namespace Input {
+
+Vec2 PointerPosition() { return Current().position; }
+
+Vec2 PointerWorldPosition() {
+  const Ref<Camera> camera = Camera::Main();
+  return camera ? camera->ScreenToWorld(PointerPosition()) : Vec2(0);
+}
+
+bool IsPointerPresent() { return Current().present; }
+bool WasPressed() { return Current().pressed; }
+bool IsHeld() { return Current().held; }
+bool WasReleased() { return Current().released; }
+float WheelDelta() { return Current().wheel; }
+bool WasBackPressed() { return Current().back; }
+
+void FeedMove(Vec2 point) { Current().waiting.push_back({PointerReport::move, point}); }
+void FeedPress(Vec2 point) { Current().waiting.push_back({PointerReport::press, point}); }
+void FeedRelease(Vec2 point) { Current().waiting.push_back({PointerReport::release, point}); }
+void FeedLeave() { Current().waiting.push_back({PointerReport::leave}); }
+void FeedWheel(float notches) { Current().waitingWheel += notches; }
+void FeedBack() { ++Current().waitingBacks; }
+
+void BeginFrame() {
+  State& state = Current();
+  state.wheel = std::exchange(state.waitingWheel, 0);
+  state.back = state.waitingBacks > 0;
+  if (state.back) --state.waitingBacks;
+
+  state.pressed = state.released = false;
+  auto next = state.waiting.begin();
+  while (next != state.waiting.end() && !state.pressed && !state.released) Apply(state, *next++);
+  state.waiting.erase(state.waiting.begin(), next);
+}
+
+}  // namespace Input
