@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 
@@ -11,11 +12,17 @@ class Camera final : public Component {
   /// What the main camera sees; without one, what a default camera at the origin would.
   static Rect MainView();
 
+  /// Raised whenever any camera is given a half-height.
+  static inline Event<> onResized;
+
   void Describe(Fields& fields) override;
 
   /// In world units: the half-height that was set, or more where `minHalfWidth` needs it.
   float HalfHeight() const;
-  void SetHalfHeight(float value) { halfHeight = value; }
+  void SetHalfHeight(float value) {
+    halfHeight = value;
+    onResized.Raise();
+  }
   float HalfWidth() const { return HalfHeight() * Aspect(); }
   /// Width over height.
   float Aspect() const;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/core/color_text.h"
+
 namespace {
 
 SceneObject* FindAtOrUnder(const SceneObject& object, std::string_view name) {
@@ -174,13 +176,9 @@ void Read(const FieldValue& value, Color& field) {
   if (!value.json.IsString()) {
     return ReadNumbers(value, {&field.r, &field.g, &field.b, &field.a}, 3, expected);
   }
-  const std::string text = value.Text() + (value.Text().size() == 7 ? "ff" : "");
-  std::uint32_t bits = 0;
-  if (text.size() != 9 || text[0] != '#' || !ParseWhole(text.substr(1), bits, 16)) {
-    value.Reject(expected);
-  }
-  const auto channel = [&](int shift) { return static_cast<float>(bits >> shift & 255) / 255; };
-  field = {channel(24), channel(16), channel(8), channel(0)};
+  const std::optional<Color> color = ParseColor(value.Text());
+  if (!color) value.Reject(expected);
+  field = *color;
 }
 
 Json KeyValue(const std::string& key) {

@@ -100,12 +100,24 @@ class Expression {
     return value;
   }
 
-  double Named() {
+  std::string_view TakeName() {
     std::size_t length = 0;
     while (length < rest.size() && std::isalnum(static_cast<unsigned char>(rest[length]))) ++length;
     const std::string_view name = rest.substr(0, length);
     rest.remove_prefix(length);
+    return name;
+  }
 
+  double Has() {
+    if (!Take('(')) Fail("expected (");
+    const bool isSet = !Parameter(TakeName()).IsNull();
+    if (!Take(')')) Fail("expected )");
+    return isSet ? 1 : 0;
+  }
+
+  double Named() {
+    const std::string_view name = TakeName();
+    if (name == "has") return Has();
     constexpr double radians = std::numbers::pi / 180;
     if (name == "sin") return std::sin(Factor() * radians);
     if (name == "cos") return std::cos(Factor() * radians);

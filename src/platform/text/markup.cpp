@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/core/color_text.h"
 #include "platform/text/font_material.h"
 #include "platform/text/utf8.h"
 
