@@ -62,6 +62,7 @@ void Graphic::OnDisable() { std::erase(Running(), this); }
 void Graphic::Paint(DrawList& list) {
   GraphicMesh& mesh = Immortal<GraphicMesh>();
   OnPopulateMesh(mesh);
+  for (Vertex& vertex : mesh.vertices) vertex.uv = Sprite::White().Uv(vertex.uv);
   list.AddTriangles(mesh.vertices, mesh.indices);
 }
 

@@ -10,7 +10,7 @@
 class Mask;
 class RectClip;
 
-/// The triangles of a graphic, in its own space.
+/// The triangles of a graphic, in its own space. Their uv are fractions of the plain white sprite.
 struct GraphicMesh {
   void Clear() {
     vertices.clear();

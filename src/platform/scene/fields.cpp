@@ -52,9 +52,8 @@ void ReadNumbers(const FieldValue& value, std::initializer_list<float*> numbers,
   for (std::size_t i = 0; i < count; ++i) detail::Read(value.Inner(i), *numbers.begin()[i]);
 }
 
-template <class Number>
-bool ParseWhole(std::string_view text, Number& number, int base) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
+bool ParseWhole(std::string_view text, int& number) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   return error == std::errc() && end == text.data() + text.size();
 }
 
@@ -183,7 +182,7 @@ void Read(const FieldValue& value, Color& field) {
 
 Json KeyValue(const std::string& key) {
   int number = 0;
-  return ParseWhole(key, number, 10) ? Json(number) : Json(key);
+  return ParseWhole(key, number) ? Json(number) : Json(key);
 }
 
 }  // namespace detail
