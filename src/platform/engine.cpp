@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "platform/audio/audio_output.h"
+#include "platform/canvas/canvas.h"
 #include "platform/core/clock.h"
 #include "platform/core/main_thread.h"
 #include "platform/device/http.h"
 #include "platform/device/preferences.h"
 #include "platform/engine_components.h"
+#include "platform/input/input.h"
+#include "platform/input/pointer_events.h"
 #include "platform/physics/physics.h"
 #include "platform/render/visibility.h"
 #include "platform/scene/lifecycle.h"
@@ -35,6 +38,8 @@ void StepPhysics() {
 void Start() {
   RegisterEngineComponents();
   Scenes::OnLoaded().AddListener(&Physics::Restart);
+  Scenes::OnLoaded().AddListener(&Canvas::FitAll);
+  Camera::onResized.AddListener(&Canvas::FitAll);
 }
 
 void LoadStartScene() { SceneLoading::LoadNow(Project::StartScene()); }
@@ -42,9 +47,12 @@ void LoadStartScene() { SceneLoading::LoadNow(Project::StartScene()); }
 void Frame(double seconds, bool draw) {
   if (paused) return Clock::PassPausedTime(seconds);
   Clock::BeginFrame(seconds);
+  Input::BeginFrame();
+  Canvas::FitAll();
 
   Lifecycle::RunFirstFrames();
   StepPhysics();
+  DispatchPointerEvents();
 
   Lifecycle::RunFrames();
   MainThread::Drain();
@@ -53,6 +61,7 @@ void Frame(double seconds, bool draw) {
   Routines::Run(Routines::Phase::frame);
   Lifecycle::RunLateFrames();
 
+  Canvas::FitAll();
   if (draw) Display::Draw();
   VisibilityHandler::CheckAll();
   Routines::Run(Routines::Phase::endOfFrame);

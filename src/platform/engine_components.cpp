@@ -1,6 +1,12 @@
 #include "platform/engine_components.h"
 #include "platform/audio/audio_source.h"
 
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/layout_element.h"
+#include "platform/canvas/mask.h"
+#include "platform/canvas/scroll_list.h"
+#include "platform/canvas/toggle.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/render/camera.h"
@@ -12,8 +18,18 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/scene/component_types.h"
+#include "platform/text/text.h"
 
 void RegisterEngineComponents() {
+  ComponentTypes::Register<Canvas>("Canvas");
+  ComponentTypes::Register<Image>("Image");
+  ComponentTypes::Register<LayoutElement>("LayoutElement");
+  ComponentTypes::Register<Mask>("Mask");
+  ComponentTypes::Register<RectClip>("RectClip");
+  ComponentTypes::Register<ScrollList>("ScrollList");
+  ComponentTypes::Register<Text>("Text");
+  ComponentTypes::Register<Toggle>("Toggle");
+
   ComponentTypes::Register<RigidBody>("RigidBody");
   ComponentTypes::Register<CircleCollider>("CircleCollider");
   ComponentTypes::Register<BoxCollider>("BoxCollider");

@@ -8,7 +8,8 @@
 #include "support/engine_test.h"
 #include "support/pointer.h"
 
-/// An engine with a camera that sees 24 world units of height, so 80 canvas units to each, in black.
+/// An engine with a camera that sees 24 world units of height, so 80 canvas units to each, in
+/// black.
 class CanvasTest : public EngineTest {
  protected:
   /// A canvas on the layer "UI" with these children, written without the list's brackets.

@@ -20,11 +20,18 @@
 #include "gameplay/level/level_text.h"
 #include "gameplay/relays/collider_button.h"
 #include "gameplay/relays/trigger_emitter.h"
+#include "gameplay/render_helpers/canvas_mesh.h"
+#include "gameplay/render_helpers/particle_system_mesh_generator.h"
+#include "gameplay/render_helpers/sprite_renderer_gradient.h"
 #include "gameplay/unused/camera_fitter.h"
 #include "gameplay/unused/double_dispenser_parts.h"
 #include "platform/scene/component_types.h"
 
 void RegisterGameplayComponents() {
+  ComponentTypes::Register<CanvasMesh>("CanvasMesh");
+  ComponentTypes::Register<ParticleSystemMeshGenerator>("ParticleSystemMeshGenerator");
+  ComponentTypes::Register<SpriteRendererGradient>("SpriteRendererGradient");
+
   ComponentTypes::Register<GameInitializer>("GameInitializer");
   ComponentTypes::Register<GameplayManager>("GameplayManager");
   ComponentTypes::Register<LevelText>("LevelText");

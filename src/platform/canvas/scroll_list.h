@@ -29,7 +29,7 @@ class ScrollList final : public Component, public UiDragHandler {
 
   Ref<RectElement> content;
   bool dragging = false;
-  float grip = 0;      // The offset less the pointer's height, as the drag began.
-  float velocity = 0;  // Local units a second.
+  float grip = 0;         // The offset less the pointer's height, as the drag began.
+  float velocity = 0;     // Local units a second.
   float wheelTravel = 0;  // What is left of the way that the wheel asked for.
 };

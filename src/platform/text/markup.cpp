@@ -72,7 +72,8 @@ class Parser {
       look.color = color;
     } else if (const auto scale = name == "size" ? ParseScale(value, fontSize) : std::nullopt) {
       look.scale = *scale;
-    } else if (auto* style = name == "style" ? TextStyles::FindStyle(std::string(value)) : nullptr) {
+    } else if (auto* style =
+                   name == "style" ? TextStyles::FindStyle(std::string(value)) : nullptr) {
       if (style->color) look.color = style->color;
       look.scale *= style->scale;
     } else {

@@ -72,10 +72,12 @@ void Text::PaintGlyphs(DrawList& list, GlyphStyle style, Vec2 offset, bool isFac
     const Markup::Symbol& symbol = markup.symbols[i];
     const GlyphImage* image = GlyphImage::Of(symbol.character);
     if (!image) continue;
-    if (isFace) style.color = symbol.look.color ? Faded(*symbol.look.color, GetColor().a) : GetColor();
+    if (isFace)
+      style.color = symbol.look.color ? Faded(*symbol.look.color, GetColor().a) : GetColor();
     const TextLayout::Place& place = layout.Places()[i];
     const Vec2 origin = place.origin + offset * place.size;
-    const Rect rect{origin + image->bounds.min * place.size, origin + image->bounds.max * place.size};
+    const Rect rect{origin + image->bounds.min * place.size,
+                    origin + image->bounds.max * place.size};
     list.AddGlyph(image->place, rect, style);
   }
 }

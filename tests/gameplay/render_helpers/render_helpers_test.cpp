@@ -41,7 +41,8 @@ TEST_F(RenderHelpers, AGeneratorShapesItsOwnParticleSystemAndRefusesABrokenMesh)
 }
 
 TEST_F(RenderHelpers, AGradientReachesItsRendererOnLoading) {
-  const auto object = Build(R"({"SpriteRenderer": {}, "SpriteRendererGradient": {"colorLeft": "#0000ff"}})");
+  const auto object =
+      Build(R"({"SpriteRenderer": {}, "SpriteRendererGradient": {"colorLeft": "#0000ff"}})");
   const MaterialProperties& properties = object->GetComponent<SpriteRenderer>()->Properties();
   EXPECT_EQ(properties.GetColor("_LeftColor"), (Color{0, 0, 1, 1}));
   EXPECT_EQ(properties.GetColor("_RightColor"), (Color{0, 1, 0, 1}));

@@ -40,7 +40,8 @@ TEST_F(CanvasTest, FallsBackToTheMainCameraWhenItsOwnIsGone) {
 }
 
 TEST_F(CanvasTest, ANestedCanvasSortsOnItsOwnOnlyWhenToldTo) {
-  BuildCanvas(R"({"name": "inner", "size": [80, 80], "Canvas": {"sortingLayer": "Overlay"}, "Image": {}},
+  BuildCanvas(
+      R"({"name": "inner", "size": [80, 80], "Canvas": {"sortingLayer": "Overlay"}, "Image": {}},
                  {"name": "later", "size": [80, 80], "Image": {}})");
   EXPECT_EQ(HitTest({0, 0}).object->Name(), "later");
   Find<Canvas>("inner")->SetOverrideSorting(true);
@@ -64,7 +65,8 @@ TEST_F(CanvasTest, AnImageFillsItsRangeInItsDirection) {
   };
   for (const auto& each : cases) {
     const auto image = Build(fmt::format(R"({{"size": [100, 200], "pivot": [0, 0],
-        "Image": {{"fillRange": [0.1, 0.9], "fillDirection": "{}"}}}})", each.direction))
+        "Image": {{"fillRange": [0.1, 0.9], "fillDirection": "{}"}}}})",
+                                         each.direction))
                            ->GetComponent<Image>();
     image->SetFillAmount(each.amount);
     EXPECT_THAT(image->DrawnRect().min, IsCloseTo(each.drawn.min)) << each.direction;

@@ -117,7 +117,8 @@ TEST_F(PointerEvents, AGraphicScaledToNothingTakesNoPress) {
 }
 
 TEST_F(PointerEvents, AStillPressSurvivesASquashButNotACover) {
-  BuildCanvas(R"({"size": [800, 800], "Image": {}}, {"name": "b", "size": [160, 160], "Image": {}})");
+  BuildCanvas(
+      R"({"size": [800, 800], "Image": {}}, {"name": "b", "size": [160, 160], "Image": {}})");
   Listen("b");
   const Ref<Transform> button = Find<Transform>("b");
 

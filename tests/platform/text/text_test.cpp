@@ -22,7 +22,8 @@ TEST_F(Texts, KnownTagsVanishAndAnythingElseStays) {
       {"<link=\"https://a.example/?x=1\"><color=#E54C5D>Условия</color></link>!", "Условия!"},
       {"<style=golden_dynamic>a</style><size=50%>b</size><size=20>c", "abc"},
       {"1 < 2 <b> </color> <", "1 < 2 <b> </color> <"},
-      {"<color=#12><size=0><size=nan><sprite name=no>", "<color=#12><size=0><size=nan><sprite name=no>"},
+      {"<color=#12><size=0><size=nan><sprite name=no>",
+       "<color=#12><size=0><size=nan><sprite name=no>"},
       {"cut \xe2\x82", "cut \xe2\x82"},
   };
   for (const auto& [text, plain] : cases) EXPECT_EQ(Make(text, {0, 0})->PlainText(), plain);
@@ -42,8 +43,8 @@ TEST_F(Texts, WrapsAtWordsAndBreaksOnlyThoseThatCannotFit) {
   const struct {
     const char* text;
     int lines;
-  } cases[] = {{"", 0},          {"one", 1},         {"one         ", 1}, {"one two", 2},
-               {"a\n\nb", 3},    {"sell/share", 2},  {"mmmmmmm", 3}};
+  } cases[] = {{"", 0},       {"one", 1},        {"one         ", 1}, {"one two", 2},
+               {"a\n\nb", 3}, {"sell/share", 2}, {"mmmmmmm", 3}};
   for (const auto& [text, lines] : cases) {
     const TextLayout& layout = Make(text, {320, 50})->Layout();
     EXPECT_EQ(layout.LineCount(), lines) << text;
@@ -104,7 +105,7 @@ TEST(DistanceField, MeasuresBothSidesOfARing) {
   addSquare({4, 4}, {20, 4}, {20, 20}, {4, 20});
   addSquare({9, 9}, {9, 15}, {15, 15}, {15, 9});
   const auto field = MakeDistanceField(ring, 24, 24, 4);
-  const std::pair<int, float> alongTheMiddle[] = {{0, -3.5f}, {3, -0.5f},  {6, 2.5f},
+  const std::pair<int, float> alongTheMiddle[] = {{0, -3.5f},  {3, -0.5f}, {6, 2.5f},
                                                   {11, -2.5f}, {19, 0.5f}, {23, -3.5f}};
   for (const auto& [x, distance] : alongTheMiddle) {
     EXPECT_NEAR((field[12 * 24 + x] / 127.5f - 1) * 4, distance, 0.05f) << x;

@@ -114,7 +114,8 @@ TEST_F(ControlsTest, AnExtendedButtonRelaysEverythingWhileInteractable) {
   button->onClick.AddListener(note("click "));
   button->onExit.AddListener(note("exit"));
   Vec2 releasedAt;
-  button->onReleaseExtended.AddListener([&](const PointerData& p) { releasedAt = p.worldPosition; });
+  button->onReleaseExtended.AddListener(
+      [&](const PointerData& p) { releasedAt = p.worldPosition; });
 
   Pointer::Press({1, 0});
   EXPECT_TRUE(button->isPressing());

@@ -17,7 +17,10 @@ TEST_F(ControlsTest, TheSorterStacksItsActiveChildren) {
       {R"("sortingPivot": "Top", "inverse": true)", 1, 210, 400, {-30, -95, -170}},
       {R"("autoItemHeight": false)", 0.5f, 330, 400, {-135, -20, 95}},
       {R"("minHeight": 300, "autoSizeRectTransform": true, "sortingPivot": "Bottom")",
-       0.5f, 300, 300, {-120, -55, 20}},
+       0.5f,
+       300,
+       300,
+       {-120, -55, 20}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.fields);
