@@ -1,5 +1,6 @@
 #include "platform/text/text.h"
 
+#include "platform/scene/rect_element.h"
 #include "platform/scene/template.h"
 #include "support/canvas_test.h"
 
