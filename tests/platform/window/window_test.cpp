@@ -1,0 +1,96 @@
+#include "platform/window/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <csignal>
+
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
+#include "platform/window/display.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> heard;
+
+struct Listener final : Component {
+  void OnFrame() override { onFrame(frames++); }
+  void OnPause(bool paused) override {
+    heard.emplace_back(paused ? "pause" : "resume");
+    if (paused) onPause();
+  }
+  void OnQuit() override { heard.emplace_back("quit"); }
+
+  int frames = 0;
+  Action<int> onFrame;
+  Action<> onPause;
+};
+
+void Push(SDL_Event event) { SDL_PushEvent(&event); }
+void PushWindow(Uint8 change) { Push({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
+
+class InAWindow : public EngineTest {
+ protected:
+  InAWindow() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+  Ref<Listener> listener = Scenes::CreateObject("Listener")->AddComponent<Listener>();
+};
+
+class Stopping : public InAWindow, public testing::WithParamInterface<int> {};
+
+TEST_P(Stopping, RaisesPauseAndThenQuit) {
+  Window::Open("Test", 90, 160);
+  listener->onFrame = [signal = GetParam()](int) {
+    signal == 0 ? Push({.type = SDL_QUIT}) : void(std::raise(signal));
+  };
+  Window::Run();
+  EXPECT_THAT(heard, ElementsAre("pause", "quit"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByClosingOrBySignal, Stopping, testing::Values(0, SIGINT, SIGTERM));
+
+TEST_F(InAWindow, MinimisingPausesUntilItIsRestored) {
+  Window::Open("Test", 90, 160);
+  listener->onFrame = [](int frame) {
+    heard.emplace_back("frame");
+    frame == 0 ? PushWindow(SDL_WINDOWEVENT_MINIMIZED) : Engine::RequestQuit();
+  };
+  listener->onPause = [] { PushWindow(SDL_WINDOWEVENT_RESTORED); };
+  Window::Run();
+  EXPECT_THAT(heard, ElementsAre("frame", "pause", "resume", "frame", "pause", "quit"));
+}
+
+TEST_F(InAWindow, AWideOneHasBarsThatThePointerAllowsFor) {
+  Window::Open("Test", 500, 400);
+  EXPECT_EQ(Screen::Size(), Vec2(300, 400));
+  Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 110, .y = 100}});
+  Push({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5f, .y = 0.5f}});  // Too late to count.
+  Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+  listener->onFrame = [](int frame) {
+    EXPECT_EQ(Input::WasPressed(), frame == 0);
+    EXPECT_EQ(Input::WasBackPressed(), frame == 0);
+    EXPECT_LT(glm::distance(Input::PointerPosition(), Vec2(10, 300)), 1);
+    if (frame == 2) Engine::RequestQuit();
+  };
+  Window::Run();
+}
+
+TEST_F(InAWindow, ANarrowOneShowsTheWholeViewBetweenItsBars) {
+  Window::Open("Test", 90, 400);
+  Build(R"({"Camera": {"backgroundColor": "#ff0000"}})");
+  const Picture picture = Display::Capture();
+  EXPECT_EQ(picture.height, 210);
+  EXPECT_EQ(picture.At(0, 0), (Color{1, 0, 0}));
+  EXPECT_EQ(picture.At(89, 209), (Color{1, 0, 0}));
+}
+
+TEST_F(InAWindow, NoGraphicsContextIsAClearError) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  EXPECT_THAT([] { Window::Open("Test", 90, 160); },
+              testing::ThrowsMessage<DisplayError>(testing::StartsWith("cannot draw with OpenGL")));
+}
+
+}  // namespace
