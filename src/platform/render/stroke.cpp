@@ -8,7 +8,7 @@ namespace {
 
 constexpr int stepsPerQuarter = 5;
 constexpr float arcStep = pi / 2 / stepsPerQuarter;
-constexpr int sectionVertices = 4;
+constexpr int sectionVertices = 5;  // The middle, and each edge with its fringe.
 
 Vec2 LeftOf(Vec2 direction) { return {-direction.y, direction.x}; }
 
@@ -57,14 +57,15 @@ void Stroke::AddEnd(const Point& point, Vec2 direction, bool isStart) {
 void Stroke::AddCorner(const Point& point, Vec2 in, Vec2 out) {
   const float turn = TurnBetween(in, out);
   const int steps = static_cast<int>(std::abs(turn) / arcStep);
-  for (int step = 0; step <= steps; ++step) {
-    const float share = steps == 0 ? 0.5f : static_cast<float>(step) / static_cast<float>(steps);
-    const Vec2 left = Turned(LeftOf(in), turn * share);
-    AddSection(point, left, -left);
+  const Vec2 first = Turned(LeftOf(in), steps == 0 ? turn / 2 : 0);
+  AddSection(point, first, -first);
+  for (int step = 1; step <= steps; ++step) {
+    const Vec2 left = Turned(first, turn * static_cast<float>(step) / static_cast<float>(steps));
+    AddSection(point, left, -left, turn > 0 ? Sides::right : Sides::left);
   }
 }
 
-void Stroke::AddSection(const Point& point, Vec2 left, Vec2 right) {
+void Stroke::AddSection(const Point& point, Vec2 left, Vec2 right, Sides sides) {
   const float pixel = list.PixelSize();
   const float solid = std::max(point.halfWidth - pixel / 2, 0.f);
   Color color = point.color;
@@ -77,10 +78,13 @@ void Stroke::AddSection(const Point& point, Vec2 left, Vec2 right) {
   buffers.vertices.insert(buffers.vertices.end(),
                           {{point.position + left * (solid + pixel), leftUv, clear},
                            {point.position + left * solid, leftUv, color},
+{point.position, sprite.Uv(Vec2(0.5f)), color},
                            {point.position + right * solid, rightUv, color},
                            {point.position + right * (solid + pixel), rightUv, clear}});
   if (first == 0) return;
-  for (int here = first; here < first + sectionVertices - 1; ++here) {
+  const int middle = first + sectionVertices / 2;
+  const int end = sides == Sides::left ? middle : first + sectionVertices - 1;
+  for (int here = sides == Sides::right ? middle : first; here < end; ++here) {
     const int before = here - sectionVertices;
     buffers.indices.insert(buffers.indices.end(),
                            {before, before + 1, here + 1, before, here + 1, here});

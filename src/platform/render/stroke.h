@@ -21,6 +21,7 @@ class Stroke {
   void Draw();
 
  private:
+  enum class Sides { left, right, both };
   struct Buffers {
     std::vector<Point> points;
     std::vector<Vertex> vertices;
@@ -29,7 +30,8 @@ class Stroke {
 
   void AddEnd(const Point& point, Vec2 direction, bool isStart);
   void AddCorner(const Point& point, Vec2 in, Vec2 out);
-  void AddSection(const Point& point, Vec2 left, Vec2 right);
+  /// Adds a cross-section, and joins it to the last one on those sides of the middle.
+  void AddSection(const Point& point, Vec2 left, Vec2 right, Sides sides = Sides::both);
 
   DrawList& list;
   Sprite sprite;
