@@ -31,6 +31,12 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 float Area(const Rect& rect) { return std::abs(rect.Size().x * rect.Size().y); }
 
+DrawList::Shading CheapestShading(Sprite sprite, Color left, Color right) {
+  using enum DrawList::Shading;
+  if (sprite == Sprite::White()) return untextured;
+  return sprite.IsOpaque() && left.a >= 1 && right.a >= 1 ? opaque : blended;
+}
+
 /// The slope and offset that turn a field's value into how much of a pixel the glyph covers, once
 /// it is grown by `growth` texels and its edge is spread over `blur`.
 Vec2 CoverageRamp(float growth, float blur) {
@@ -87,10 +93,9 @@ void DrawList::AddPatch(Sprite sprite, const Rect& rect, const Rect& part, Color
                            Pack({{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, right}),
                            Pack({rect.max, uv.max, right}),
                            Pack({{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, left})};
-  // Going without blending is worth a batch of its own only for something large.
-  const bool opaque = sprite.IsOpaque() && left.a >= 1 && right.a >= 1 &&
-                      Area(rect) / (pixelSize * pixelSize) > Area(screen) / 4;
-  Append(opaque ? Shading::opaque : Shading::blended, corners, quadIndices);
+  // A cheaper shading is worth a batch of its own only for something large.
+  const bool large = Area(rect) / (pixelSize * pixelSize) > Area(screen) / 4;
+  Append(large ? CheapestShading(sprite, left, right) : Shading::blended, corners, quadIndices);
 }
 
 void DrawList::AddGlyph(const Rect& place, const Rect& rect, const GlyphStyle& style) {

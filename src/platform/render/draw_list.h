@@ -74,7 +74,7 @@ class DrawList {
 
   // For the engine.
 
-  enum class Shading : std::uint8_t { blended, opaque, glyph };
+  enum class Shading : std::uint8_t { blended, opaque, untextured, glyph };
   struct State {
     Shading shading = Shading::blended;
     Stencil stencil;

@@ -55,6 +55,8 @@ void main() {
 #ifdef GLYPH
   vec2 cover = clamp(texture(sheet, uv).r * edges.xz + edges.yw, 0.0, 1.0);
   pixel = mix(outlineColor * cover.y, color, cover.x);
+#elif defined(UNTEXTURED)
+  pixel = color;
 #else
   // The bias picks the sharper of the two nearest levels.
   pixel = texture(sheet, uv, -0.4) * color;
@@ -194,8 +196,7 @@ void Painter::Paint(const DrawList& list, glm::ivec2 corner, Color background) {
   std::size_t first = 0;
   for (const DrawList::Batch& batch : list.Batches()) {
     const auto& [shading, stencil, clip] = batch.state;
-    const bool masks = stencil.operation != Stencil::Operation::keep;
-    Use(shading == DrawList::Shading::glyph ? glyph : masks ? masking : plain);
+    Use(ShaderFor(batch.state));
     SetEnabled(GL_BLEND, shading != DrawList::Shading::opaque);
     SetStencil(stencil);
     SetClip(clip, corner);
@@ -229,10 +230,16 @@ void Painter::Upload(const DrawList& list) {
   Fill(GL_ELEMENT_ARRAY_BUFFER, indices);
 }
 
+Painter::Shader Painter::ShaderFor(const DrawList::State& state) {
+  if (state.shading == DrawList::Shading::glyph) return glyph;
+  if (state.shading == DrawList::Shading::untextured) return untextured;
+  return state.stencil.operation == Stencil::Operation::keep ? plain : masking;
+}
+
 void Painter::Use(Shader shader) {
   Program& program = programs[shader];
   const bool isNew = program.name == 0;
-  if (isNew) program.name = Link(std::array{"PLAIN", "MASKING", "GLYPH"}[shader]);
+  if (isNew) program.name = Link(std::array{"PLAIN", "MASKING", "UNTEXTURED", "GLYPH"}[shader]);
   glUseProgram(program.name);
   if (isNew) {
     program.screenSize = glGetUniformLocation(program.name, "screenSize");

@@ -16,7 +16,7 @@ class Painter {
   void Paint(const DrawList& list, glm::ivec2 corner, Color background);
 
  private:
-  enum Shader { plain, masking, glyph, shaderCount };
+  enum Shader { plain, masking, untextured, glyph, shaderCount };
   struct Program {
     unsigned name = 0;
     int screenSize = -1;
@@ -24,6 +24,7 @@ class Painter {
 
   void UpdateGlyphs();
   void Upload(const DrawList& list);
+  static Shader ShaderFor(const DrawList::State& state);
   void Use(Shader shader);
 
   std::array<Program, shaderCount> programs;  // Each is compiled when it is first needed.
