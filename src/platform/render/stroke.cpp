@@ -78,7 +78,7 @@ void Stroke::AddSection(const Point& point, Vec2 left, Vec2 right, Sides sides) 
   buffers.vertices.insert(buffers.vertices.end(),
                           {{point.position + left * (solid + pixel), leftUv, clear},
                            {point.position + left * solid, leftUv, color},
-{point.position, sprite.Uv(Vec2(0.5f)), color},
+                           {point.position, sprite.Uv(Vec2(0.5f)), color},
                            {point.position + right * solid, rightUv, color},
                            {point.position + right * (solid + pixel), rightUv, clear}});
   if (first == 0) return;
