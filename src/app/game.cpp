@@ -31,9 +31,12 @@ void Game::RegisterComponents() {
   RegisterUiComponents();
 }
 
-void Game::Start(const std::filesystem::path& dataFolder) {
-  DataFolder::Open(dataFolder);
+void Game::OpenDataFolder(const std::filesystem::path& folder) {
+  DataFolder::Open(folder);
   Preferences::Open(DataFolder::Path());
+}
+
+void Game::Start() {
   RegisterComponents();
 
   RunHooksBeforeFirstScene();

@@ -7,8 +7,10 @@ namespace Game {
 
 void RegisterComponents();
 
-/// Opens the data folder, runs the start hooks and loads the first scene, on a started engine.
-/// Throws, with a text fit for the player, when the game cannot run.
-void Start(const std::filesystem::path& dataFolder);
+/// Throws, with a text fit for the player, when another copy of the game is using the folder.
+void OpenDataFolder(const std::filesystem::path& folder);
+
+/// Runs the start hooks and loads the first scene, on a started engine and an open data folder.
+void Start();
 
 }  // namespace Game

@@ -1,29 +1,10 @@
 #include "support/engine_test.h"
 
-#include <cstdlib>
-#include <fstream>
-
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/engine.h"
 #include "platform/scene/template.h"
-
-TempFolder::TempFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "quorvel-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  path = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
-
-void TempFolder::Write(const std::filesystem::path& name, std::string_view text) const {
-  std::filesystem::create_directories((path / name).parent_path());
-  std::ofstream(path / name, std::ios::binary) << text;
-}
 
 EngineTest::EngineTest() {
   Log::SetSink([this](Log::Level level, std::string_view message) {

@@ -8,23 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/device/temp_folder.h"
 #include "platform/scene/scenes.h"
-
-/// A folder that is removed with everything in it.
-class TempFolder {
- public:
-  TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder();
-
-  const std::filesystem::path& Path() const { return path; }
-  /// Writes a file, making the folders on the way.
-  void Write(const std::filesystem::path& name, std::string_view text) const;
-
- private:
-  std::filesystem::path path;
-};
 
 /// A started engine with no scene, a seeded generator and a virtual clock. An exception that
 /// escapes a callback fails the test, unless the test takes it out of `escaped`.
