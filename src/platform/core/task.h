@@ -25,7 +25,8 @@ class Task {
     promise_type() = default;
     template <class Self, class... Rest>
     explicit promise_type(Self& self, Rest&...) {
-      if constexpr (std::derived_from<Self, Object>) owner = &self;
+      // g++ 12 deduces a reference type for `*this`.
+      if constexpr (std::derived_from<std::remove_reference_t<Self>, Object>) owner = &self;
     }
 
     Task get_return_object() {
