@@ -19,8 +19,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # With these settings, checkouts in different folders share their objects.
+  # With these settings, checkouts in different folders share their objects, and the precompiled
+  # header is hashed once instead of for every file.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_INODECACHE=1 CCACHE_DEPEND=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 

@@ -48,7 +48,8 @@ int main(int count, char** words) try {
       const std::string name = arguments.Take();
       if (name.starts_with("--") || file.is_open()) throw std::invalid_argument(usage);
       file.open(name);
-      if (!file || std::filesystem::is_directory(name)) throw std::invalid_argument("cannot read " + name);
+      if (!file || std::filesystem::is_directory(name))
+        throw std::invalid_argument("cannot read " + name);
     }
   }
 

@@ -32,7 +32,8 @@ Player::Player(const Settings& settings) : draw(settings.draw) {
     (level == Log::Level::exception ? escaped : logged).emplace_back(message);
     if (echo && level != Log::Level::exception) fmt::print(stderr, "{}\n", message);
   });
-  Device::SetAddressOpener([this](const std::string& address) { openedAddresses.push_back(address); });
+  Device::SetAddressOpener(
+      [this](const std::string& address) { openedAddresses.push_back(address); });
   Random::Shared() = Random(settings.seed);
   Clock::SetWallClock(settings.now);
   Screen::SetSize(settings.width, settings.height);

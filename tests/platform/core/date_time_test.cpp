@@ -24,8 +24,9 @@ TEST(DateTime, IsWrittenInLocalTimeWithItsOffset) {
 }
 
 TEST(DateTime, RefusesWhatIsNoDate) {
-  for (const char* text : {"", "2025-02-30T00:00:00Z", "2025-1-01T00:00:00Z", "2025-01-01T24:00:00Z",
-                           "2025-01-01T00:00:00.Z", "2025-01-01T00:00:00+01", "2025-01-01T00:00:00Zx"}) {
+  for (const char* text :
+       {"", "2025-02-30T00:00:00Z", "2025-1-01T00:00:00Z", "2025-01-01T24:00:00Z",
+        "2025-01-01T00:00:00.Z", "2025-01-01T00:00:00+01", "2025-01-01T00:00:00Zx"}) {
     EXPECT_FALSE(ParseIso8601(text)) << text;
   }
 }

@@ -29,7 +29,9 @@ Task<> Report(Task<int> input, Trace* trace) {
   }
 }
 
-std::exception_ptr Failure(const char* text) { return std::make_exception_ptr(std::runtime_error(text)); }
+std::exception_ptr Failure(const char* text) {
+  return std::make_exception_ptr(std::runtime_error(text));
+}
 
 TEST_F(Tasks, RunAtOnceAndResumeInsideTheCompletingCall) {
   Trace trace;

@@ -81,9 +81,9 @@ TEST_F(Lifetimes, AFrameRunsItsPhasesInOrder) {
     probe->GetObject().Destroy();
   });
   Engine::Frame(0.045);
-  EXPECT_THAT(trace, ElementsAre("a create", "a first", "a physics", "after step", "a physics",
-                                 "a frame", "posted", "tween", "routine", "a late", "end of frame",
-                                 "a destroy"));
+  EXPECT_THAT(trace,
+              ElementsAre("a create", "a first", "a physics", "after step", "a physics", "a frame",
+                          "posted", "tween", "routine", "a late", "end of frame", "a destroy"));
 }
 
 TEST_F(Lifetimes, StepsWaitForActivationAndEnabling) {
@@ -180,7 +180,8 @@ TEST_F(Lifetimes, AnExceptionIsLoggedWithItsPathAndTheFrameGoesOn) {
 }
 
 TEST_F(Lifetimes, ASceneLoadReplacesAllButThePersistent) {
-  folder.Write("scenes/One.json", R"({"objects": [{"name": "x", "Probe": {}}, {"name": "y", "Probe": {}}]})");
+  folder.Write("scenes/One.json",
+               R"({"objects": [{"name": "x", "Probe": {}}, {"name": "y", "Probe": {}}]})");
   folder.Write("scenes/Two.json", R"({"objects": [{"name": "z", "Probe": {}}]})");
   ContentFiles::Overlay(folder.Path());
   Scenes::OnLoaded().AddListener([] { trace.push_back("loaded " + Scenes::ActiveName()); });

@@ -13,7 +13,8 @@ class Tweening : public EngineTest {
     return target->LocalPosition().x;
   }
 
-  const Ref<RectElement> target = Build(R"({"size": [1, 1], "position": [2, 0]})")->GetComponent<RectElement>();
+  const Ref<RectElement> target =
+      Build(R"({"size": [1, 1], "position": [2, 0]})")->GetComponent<RectElement>();
 };
 
 TEST(Eases, RunFromZeroToOneWithoutJumps) {
@@ -88,10 +89,12 @@ TEST_F(Tweening, RotateModesChooseTheWay) {
   const struct {
     RotateMode mode;
     float halfway;
-  } cases[] = {{RotateMode::fast, 0}, {RotateMode::fastBeyond360, 180}, {RotateMode::localAxisAdd, 190}};
+  } cases[] = {
+      {RotateMode::fast, 0}, {RotateMode::fastBeyond360, 180}, {RotateMode::localAxisAdd, 190}};
   for (const auto& each : cases) {
     target->SetLocalRotation(20);
-    const Tween tween = Tweens::LocalRotate(target, {0, 0, 340}, 1, each.mode).SetEase(Ease::linear);
+    const Tween tween =
+        Tweens::LocalRotate(target, {0, 0, 340}, 1, each.mode).SetEase(Ease::linear);
     RunSeconds(0.5);
     EXPECT_NEAR(std::remainder(target->LocalRotation() - each.halfway, 360), 0, 1e-2);
     tween.Kill();
