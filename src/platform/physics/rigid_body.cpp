@@ -34,6 +34,10 @@ void RigidBody::SetPosition(Vec2 value) {
   GetTransform().SetPosition(value);
 }
 
+void RigidBody::LimitSpeed(float maxSpeed) {
+  if (glm::length(velocity) > maxSpeed) velocity = DirectionOf(velocity) * maxSpeed;
+}
+
 void RigidBody::AddImpulse(Vec2 impulse) {
   if (type == BodyType::dynamic && mass > 0) velocity += impulse / mass;
 }

@@ -50,6 +50,8 @@ class RigidBody final : public Component {
 
   Vec2 Velocity() const { return velocity; }
   void SetVelocity(Vec2 value) { velocity = value; }
+  /// Slows it to that speed, if it is faster.
+  void LimitSpeed(float maxSpeed);
   /// Degrees a second, counter-clockwise.
   float AngularVelocity() const { return angularVelocity; }
   void SetAngularVelocity(float value) { angularVelocity = value; }
