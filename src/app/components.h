@@ -5,4 +5,5 @@ void RegisterFoundationComponents();
 void RegisterDataComponents();
 void RegisterServicesComponents();
 void RegisterGameplayComponents();
+void RegisterObstacleComponents();
 void RegisterUiComponents();

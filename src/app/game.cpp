@@ -28,6 +28,7 @@ void Game::RegisterComponents() {
   RegisterDataComponents();
   RegisterServicesComponents();
   RegisterGameplayComponents();
+  RegisterObstacleComponents();
   RegisterUiComponents();
 }
 

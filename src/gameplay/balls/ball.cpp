@@ -43,8 +43,7 @@ void Ball::OnFirstFrame() {
 }
 
 void Ball::OnPhysicsStep() {
-  const Vec2 velocity = rb->Velocity();
-  if (glm::length(velocity) > maxVelocity) rb->SetVelocity(DirectionOf(velocity) * maxVelocity);
+  rb->LimitSpeed(maxVelocity);
 }
 
 void Ball::OnFrame() {
