@@ -42,9 +42,7 @@ void Ball::OnFirstFrame() {
   visibilityEmitter->OnHiddenEvent.AddListener({this, [this] { DestroyMe(true); }});
 }
 
-void Ball::OnPhysicsStep() {
-  rb->LimitSpeed(maxVelocity);
-}
+void Ball::OnPhysicsStep() { rb->LimitSpeed(maxVelocity); }
 
 void Ball::OnFrame() {
   if (glm::length(rb->Velocity()) >= minVelocity) {

@@ -6,8 +6,8 @@
 #include "platform/input/pointer_handlers.h"
 #include "platform/physics/rigid_body.h"
 
-/// Lets the player drag its object's body anywhere. Held, the body stops at solid things; let go, it
-/// stands static. While disabled, it ignores press, drag and release alike.
+/// Lets the player drag its object's body anywhere. Held, the body stops at solid things; let go,
+/// it stands static. While disabled, it ignores press, drag and release alike.
 class FreeMoveForce final : public Component, public ColliderPointerHandler {
  public:
   void Describe(Fields& fields) override;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/game.h"
+#include "gameplay/balls/ball.h"
+#include "platform/scene/template.h"
+#include "support/canvas_test.h"
+
+/// The game's pieces under a camera, outside any level.
+class PieceTest : public CanvasTest {
+ protected:
+  PieceTest() { Game::RegisterComponents(); }
+
+  /// Builds an object, runs its first frame, and returns its body or that of its "Piece".
+  static Ref<RigidBody> Place(std::string_view json) {
+    const Ref<SceneObject> object = Build(json);
+    RunFrames();
+    const Ref<SceneObject> piece = object->FindDescendant("Piece");
+    return (piece ? piece : object)->GetComponent<RigidBody>();
+  }
+
+  static Ref<RigidBody> DropBall(int color, Vec2 at, Vec2 velocity = Vec2(0)) {
+    const Ref<Ball> ball =
+        Instantiate(Template<Ball>::Named("Ball"), {.worldPosition = Vec3(at, 0)});
+    ball->Init(color, velocity);
+    return ball->GetComponent<RigidBody>();
+  }
+};
