@@ -2,6 +2,7 @@
 
 #include "app/components.h"
 #include "data/player/user_data_saver.h"
+#include "data/rewards/reward_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/lifecycle/lifecycle_emitter.h"
 #include "foundation/lifecycle/thread_dispatcher.h"
@@ -16,6 +17,7 @@ void RunHooksBeforeFirstScene() {
   LifecycleEmitter::Init();
   AudioManager::Init();
   PopupManager::Init();
+  RewardManager::Init();
   UserDataSaver::Init();
 }
 

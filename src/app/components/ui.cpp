@@ -10,11 +10,23 @@
 #include "ui/controls/unused/markers.h"
 #include "ui/controls/vertical_sorter2.h"
 #include "ui/controls/visibility_emitter.h"
+#include "ui/counters/coin_panel.h"
+#include "ui/counters/life_panel.h"
 #include "ui/effects/destroy_after.h"
 #include "ui/effects/floating_number.h"
+#include "ui/effects/floating_number_ui.h"
+#include "ui/effects/ui_fx_gold.h"
+#include "ui/loss/favor_bundle_panel.h"
+#include "ui/loss/lose_popup.h"
+#include "ui/loss/out_of_lives_popup.h"
+#include "ui/loss/quit_button.h"
+#include "ui/loss/restart_level.h"
+#include "ui/offers/rate_us_popup.h"
+#include "ui/offers/remove_ads_popup.h"
 #include "ui/popups/floating_text.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/win/win_popup.h"
 
 void RegisterUiComponents() {
   ComponentTypes::Register<ButtonExtended>("ButtonExtended");
@@ -34,4 +46,18 @@ void RegisterUiComponents() {
   ComponentTypes::Register<FloatingText>("FloatingText");
   ComponentTypes::Register<FloatingNumber>("FloatingNumber");
   ComponentTypes::Register<DestroyAfter>("DestroyAfter");
+
+  ComponentTypes::Register<CoinPanel>("CoinPanel");
+  ComponentTypes::Register<LifePanel>("LifePanel");
+  ComponentTypes::Register<UIFxGold>("UIFxGold");
+  ComponentTypes::Register<FloatingNumberUI>("FloatingNumberUI");
+  ComponentTypes::Register<WinPopup>("WinPopup");
+  ComponentTypes::Register<LosePopup>("LosePopup");
+  ComponentTypes::Register<FavorBundlePanel>("FavorBundlePanel");
+  ComponentTypes::Register<OutOfLivesPopup>("OutOfLivesPopup");
+  ComponentTypes::Register<RestartLevelButton>("RestartLevelButton");
+  ComponentTypes::Register<RestartLevelPopup>("RestartLevelPopup");
+  ComponentTypes::Register<QuitButton>("QuitButton");
+  ComponentTypes::Register<RateUsPopup>("RateUsPopup");
+  ComponentTypes::Register<RemoveAdsPopup>("RemoveAdsPopup");
 }

@@ -13,7 +13,9 @@
 #include "platform/scene/scenes.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/attribution/attribution_event_data.h"
+#include "ui/loss/lose_popup.h"
 #include "ui/popups/popup.h"
+#include "ui/win/win_popup.h"
 
 void GameplayManager::Describe(Fields& fields) {
   fields("boosterButtonsTop", boosterButtonsTop);
@@ -102,12 +104,15 @@ void GameplayManager::Win() {
   consecutiveFails = 0;
   if (user.Level() > Rules::general.maxLevel) {
     Instantiate(AllLevelsCompletedPopup)->Open();
+  } else {
+    Instantiate(winPopupTemplate)->Open();
   }
   OnWin.Raise();
 }
 
 void GameplayManager::Lose() {
   isGameOver = true;
+  Instantiate(losePopupTemplate)->Open();
   OnLose.Raise();
 }
 
