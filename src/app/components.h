@@ -7,3 +7,5 @@ void RegisterServicesComponents();
 void RegisterGameplayComponents();
 void RegisterObstacleComponents();
 void RegisterUiComponents();
+/// Of gameplay: ropes, screws, chalk and the tutorials.
+void RegisterMechanicComponents();

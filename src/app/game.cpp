@@ -32,6 +32,7 @@ void Game::RegisterComponents() {
   RegisterGameplayComponents();
   RegisterObstacleComponents();
   RegisterUiComponents();
+  RegisterMechanicComponents();
 }
 
 void Game::OpenDataFolder(const std::filesystem::path& folder) {
