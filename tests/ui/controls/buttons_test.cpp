@@ -76,7 +76,7 @@ TEST_F(JuicyButtons, ScrollingItsListReturnsItWithoutBounceOrClick) {
 }
 
 TEST_F(JuicyButtons, DisabledItChangesItsLooksAndIgnoresTaps) {
-  Make(R"("changeTextColorOnDisabled": true, "changeColorOnDisabled": true)");
+  Make(R"("disabledTextColor": "#0000ff", "changeColorOnDisabled": true)");
   const auto image = button->GetComponent<Image>();
   button->SetInteractable(false);
   button->SetInteractable(false);
@@ -86,7 +86,7 @@ TEST_F(JuicyButtons, DisabledItChangesItsLooksAndIgnoresTaps) {
   EXPECT_THAT(Scale(), IsCloseTo(Vec2(2)));
   EXPECT_EQ(image->GetSprite().Name(), "button_disabled");
   EXPECT_EQ(image->GetColor(), (Color{1, 0.5f, 0, 1}));
-  EXPECT_EQ(button->TextField()->GetColor(), (Color{1, 0.5f, 0, 1}));
+  EXPECT_EQ(button->TextField()->GetColor(), (Color{0, 0, 1, 1}));
 
   button->SetInteractable(true);
   EXPECT_EQ(image->GetSprite().Name(), "button_green");
