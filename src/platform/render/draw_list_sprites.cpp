@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int maxTiles = 64;
+constexpr float maxSqueeze = 1.5f;
 
 /// A stretch of one axis: fractions of the rectangle, and of the sprite that is shown there.
 struct Slice {
@@ -28,7 +29,7 @@ class Slices {
     if (tiled && tile > 0) {
       AddTiles(middle, std::max(tile, 1.f / maxTiles));
     } else {
-      Add(middle);
+      Add(Cropped(middle, spriteLength / length));
     }
     Add({middle.to, 1, middle.spriteTo, 1});
   }
@@ -36,6 +37,14 @@ class Slices {
   std::span<const Slice> All() const { return {slices.data(), count}; }
 
  private:
+  /// A slice that is squeezed hard would be sampled from a blurred copy of the atlas, and show as a
+  /// seam; it gives up its ends instead.
+  static Slice Cropped(const Slice& slice, float spriteOverRect) {
+    const float room = maxSqueeze * (slice.to - slice.from) / spriteOverRect;
+    const float cut = std::max(0.f, slice.spriteTo - slice.spriteFrom - room) / 2;
+    return {slice.from, slice.to, slice.spriteFrom + cut, slice.spriteTo - cut};
+  }
+
   void AddTiles(const Slice& middle, float tile) {
     for (int i = 0; i < maxTiles; ++i) {
       const float from = middle.from + static_cast<float>(i) * tile;
