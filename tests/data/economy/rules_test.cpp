@@ -1,6 +1,13 @@
 #include "data/economy/rules.h"
 
+#include <set>
+
 #include "data/player/player_test.h"
+#include "foundation/lifecycle/lifecycle_emitter.h"
+#include "platform/sdk/remote_config.h"
+#include "platform/sdk/sdk.h"
+#include "services/remote_config/remote_config_manager.h"
+#include "services/remote_config/remote_defaults.h"
 #include "platform/sdk/store.h"
 #include "services/attribution/attribution_event_data.h"
 
@@ -41,6 +48,52 @@ TEST_F(Economy, ListsEachLevelReachEventOnceWithItsOwnToken) {
     EXPECT_TRUE(tokens.insert(event.eventKey).second);
   }
   EXPECT_EQ(tokens.size(), 13u);
+}
+
+class RemoveAdsRules : public PlayerTest {
+ protected:
+  struct Remote final : RemoteConfigSdk {
+    Task<> SetDefaults(RemoteValues) override { return Task<>::Completed(); }
+    Task<> Fetch() override { return Task<>::Completed(); }
+    Task<bool> Activate() override { return Task<bool>::Completed(true); }
+    RemoteValue GetValue(const std::string& key) override {
+      return {key == "remove_ads_popup_rules" ? text : ""};
+    }
+    std::string text;
+  };
+
+  RemoveAdsRules() {
+    LifecycleEmitter::Init();
+    InstallSdk<RemoteConfigSdk>(remote);
+  }
+  static void Settle() {
+    RemoteConfigManager::Init(LoadAsset<FirebaseDefaultSO>("RemoteDefaults"), {});
+  }
+
+  std::shared_ptr<Remote> remote = std::make_shared<Remote>();
+};
+
+TEST_F(RemoveAdsRules, WaitForTheRemoteConfiguration) {
+  remote->text = R"({"enabled":true})";
+  const auto first = Rules::GetRemoveAdsPopupRules();
+  const auto second = Rules::GetRemoveAdsPopupRules();
+  EXPECT_FALSE(first.IsCompleted());
+  Settle();
+  EXPECT_TRUE(first.Result().value().enabled);
+  EXPECT_EQ(second.Result().value().frequency, 0);
+}
+
+TEST_F(RemoveAdsRules, AreKeptFromTheFirstTextThatHoldsAny) {
+  Settle();
+  const auto read = [&](const char* text) {
+    remote->text = text;
+    return Rules::GetRemoveAdsPopupRules().Result();
+  };
+  EXPECT_FALSE(read(""));
+  EXPECT_FALSE(read("null"));
+  EXPECT_THROW(read(R"({"frequency":"often"})"), JsonError);
+  EXPECT_EQ(read(R"({"frequency":3,"show_after_first_interstitial":true})").value().frequency, 3);
+  EXPECT_TRUE(read("{}").value().show_after_first_interstitial);
 }
 
 }  // namespace

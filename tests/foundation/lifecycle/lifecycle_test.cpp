@@ -1,9 +1,11 @@
 #include <thread>
 
+#include "foundation/lifecycle/back_button_manager.h"
 #include "foundation/lifecycle/lifecycle_emitter.h"
 #include "foundation/lifecycle/thread_dispatcher.h"
 #include "foundation/lifecycle/wait_and_do_util.h"
 #include "platform/engine.h"
+#include "platform/input/input.h"
 #include "platform/scene/content_files.h"
 #include "support/engine_test.h"
 
@@ -19,6 +21,12 @@ class Hub : public EngineTest {
     ContentFiles::Overlay(folder.Path());
   }
 
+  /// Everything survives the first load, so only a second one shows what is persistent.
+  static void LoadFirstScene() {
+    Scenes::Load("Empty");
+    RunFrames();
+  }
+
   Ref<Component> host = Scenes::CreateObject("Host")->GetTransform();
 };
 using Waits = Hub;
@@ -30,9 +38,39 @@ TEST_F(Hub, StartsOnceAndUpdatesInEveryScene) {
   LifecycleEmitter::OnStart.AddListener([&] { heard += "S"; });
   LifecycleEmitter::OnUpdate.AddListener([&] { heard += "u"; });
   LifecycleEmitter::Init();
+  LoadFirstScene();
   Scenes::Load("Empty");
-  RunFrames(3);
+  RunFrames(2);
   EXPECT_EQ(heard, "ASuuu");
+}
+
+struct Door final : Component, IBackButtonListener {
+  void OnBackButtonPressed() override { heard += GetObject().Name(); }
+  static inline std::string heard;
+};
+
+TEST_F(Hub, GivesTheBackKeyToTheNewestListenerAlone) {
+  LifecycleEmitter::Init();
+  const auto make = [](const char* name) { return Scenes::CreateObject(name)->AddComponent<Door>(); };
+  const auto press = [] {
+    Input::FeedBack();
+    RunFrames(3);
+  };
+  const Ref<Door> a = make("a"), b = make("b"), c = make("c");
+  for (const Ref<Door>& door : {b, a, b, c}) BackButtonManager::Listen(door);
+
+  press();
+  c->GetObject().Destroy();  // Without a word.
+  RunFrames();
+  press();
+  BackButtonManager::Unlisten(b);  // Its older entry goes.
+  press();
+  BackButtonManager::Unlisten(b);
+  BackButtonManager::Unlisten(b);
+  press();
+  BackButtonManager::Unlisten(a);
+  press();
+  EXPECT_EQ(Door::heard, "cbba");
 }
 
 TEST_F(Waits, NeverEndInsideTheCallAndOneFrameTakesTwo) {
@@ -53,7 +91,8 @@ TEST_F(Waits, NeverEndInsideTheCallAndOneFrameTakesTwo) {
 
 TEST_F(Waits, OutliveTheSceneOnlyOnTheHub) {
   LifecycleEmitter::Init();
-  const Task<> inScene = WaitAsync(host, 0.5f);
+  LoadFirstScene();
+  const Task<> inScene = WaitAsync(Scenes::CreateObject("Popup")->GetTransform(), 0.5f);
   const Task<> onHub = WaitAsync(LifecycleEmitter::instance, 0.5f);
   Scenes::Load("Empty");
   RunSeconds(0.45);
@@ -118,6 +157,7 @@ TEST_F(Dispatcher, RunsEachThreadsActionsInOrderOnTheMainThread) {
 }
 
 TEST_F(Dispatcher, KeepsWhatStandsBehindAFailureForTheNextFrame) {
+  LoadFirstScene();
   std::string ran;
   ThreadDispatcher::AddAction([&] { ran += "a"; });
   ThreadDispatcher::AddAction([] { throw std::runtime_error("broken"); });

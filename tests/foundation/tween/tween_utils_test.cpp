@@ -1,5 +1,7 @@
 #include "foundation/tween/tween_utils.h"
 
+#include "platform/canvas/image.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/fields.h"
 #include "support/engine_test.h"
 
@@ -90,6 +92,18 @@ TEST_F(TweenRecords, SetThePace) {
     ExpectCourse([&] { return rt->LocalPosition().x; }, course);
     EXPECT_EQ(rt->LocalPosition().y, 2);
   }
+}
+
+TEST_F(TweenRecords, TintAndFade) {
+  const Ref<Image> image = Build(R"({"size": [1, 1], "Image": {}})")->GetComponent<Image>();
+  DOColor(image, Read<TweenDataColor>(R"({"hasStartValue": true, "colorStart": "#000000"})"));
+  ExpectCourse([&] { return image->GetColor().g; }, {0, 0.75, 1});
+
+  const Ref<SpriteRenderer> sprite =
+      Build(R"({"SpriteRenderer": {"color": "#ff0000"}})")->GetComponent<SpriteRenderer>();
+  DOColorAlpha(sprite, Read<TweenDataFloat>(R"({"hasStartValue": true, "valueStart": 0.8})"));
+  ExpectCourse([&] { return sprite->GetColor().a; }, {0.8, 0.2, 0});
+  EXPECT_EQ(sprite->GetColor(), (Color{1, 0, 0, 0}));
 }
 
 TEST_F(TweenRecords, FeedASetterFromTheStartValueRegardless) {

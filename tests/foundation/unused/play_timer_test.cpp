@@ -1,5 +1,9 @@
 #include "foundation/unused/play_timer.h"
 
+#include "app/game.h"
+#include "foundation/unused/sample_codes.h"
+#include "platform/text/text.h"
+#include "ui/controls/button_base.h"
 #include "data/economy/booster.h"
 #include "foundation/unused/prefs_extensions.h"
 #include "platform/core/files.h"
@@ -55,6 +59,44 @@ TEST_F(PlayTimer, GoesOnFromWhatItSaved) {
   timer->ResetTimer();
   RunSeconds(3);
   EXPECT_EQ(Counted() + Saved(), 0);
+}
+
+using Sample = PlayTimer;
+
+TEST_F(Sample, SendsALevelsEventOnceAndOnlyInGoodTime) {
+  timer->SecondsPast = 151;
+  for (const int level : {30, 31, 50, 50}) SampleCodes::SendLevelNoEvent(level);
+  timer->SecondsPast = 150;
+  SampleCodes::SendLevelNoEvent(30);
+  EXPECT_THAT(logged, testing::ElementsAre("SEND ADJUST EVENT : 50", "SEND ADJUST EVENT : 30"));
+}
+
+TEST_F(Sample, StoresItsGuardedValues) {
+  EXPECT_EQ(int{SampleCodes::GetLevelNo()}, 0);
+  SampleCodes::SetLevelNo(12);
+  EXPECT_EQ(int{SampleCodes::GetLevelNo()}, 12);
+
+  SampleCodes::SaveDataContainer();
+  const auto data = PrefsExtensions::GetFromPrefs<SampleCodes::DataContainer>("dataContainer");
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->int2.ToString() + data->bool2.ToString() + data->long3.ToString(), "15True75");
+}
+
+TEST_F(Sample, ShowsWhatItsButtonsDo) {
+  Game::RegisterComponents();
+  Build(R"({"SampleCodes": {"buttonStartGame": "Start", "buttonStopGame": "Stop",
+      "buttonIncreaseInts": "More", "textInt": "Int", "textSafeInt": "Safe", "textTimer": "Time"},
+    "children": [{"name": "Start", "template": "CloseButton"},
+      {"name": "Stop", "template": "CloseButton"}, {"name": "More", "template": "CloseButton"},
+      {"name": "Int", "Text": {}}, {"name": "Safe", "Text": {}}, {"name": "Time", "Text": {}}]})");
+  RunFrames();
+  Find<ButtonBase>("More")->onClick.Raise();
+  Find<ButtonBase>("Start")->onClick.Raise();
+  RunSeconds(2.5);
+  Find<ButtonBase>("Stop")->onClick.Raise();
+  RunSeconds(3);
+  EXPECT_EQ(Find<Text>("Int")->GetText() + Find<Text>("Safe")->GetText(), "66");
+  EXPECT_EQ(Find<Text>("Time")->GetText(), "2");
 }
 
 }  // namespace
