@@ -50,7 +50,8 @@ Json SampleCodes::DataContainer::ToJson() const {
 }
 
 void SampleCodes::DataContainer::Populate(const Json& json) {
-  ForEachMember(*this, [&](auto name, auto& member) { JsonMapping::FillMember(json, name, member); });
+  ForEachMember(*this,
+                [&](auto name, auto& member) { JsonMapping::FillMember(json, name, member); });
 }
 
 void SampleCodes::Describe(Fields& fields) {
@@ -97,10 +98,13 @@ void SampleCodes::SetLevelNo(const SafeInt& levelNo) {
 SafeInt SampleCodes::GetLevelNo() { return PrefsExtensions::GetFromPrefs<SafeInt>(levelKey); }
 
 void SampleCodes::SaveDataContainer() {
-  PrefsExtensions::SetToPrefs(DataContainer{5, 15, 25, false, true, false, 85, 95, 75}, containerKey);
+  PrefsExtensions::SetToPrefs(DataContainer{5, 15, 25, false, true, false, 85, 95, 75},
+                              containerKey);
 }
 
-void SampleCodes::LoadDataContainer() { PrefsExtensions::GetFromPrefs<DataContainer>(containerKey); }
+void SampleCodes::LoadDataContainer() {
+  PrefsExtensions::GetFromPrefs<DataContainer>(containerKey);
+}
 
 void SampleCodes::SendLevelNoEvent(int levelNo) {
   const auto row = std::ranges::find(timedLevels, levelNo, &TimedLevel::level);

@@ -6,10 +6,10 @@
 #include "foundation/lifecycle/lifecycle_emitter.h"
 #include "platform/sdk/remote_config.h"
 #include "platform/sdk/sdk.h"
-#include "services/remote_config/remote_config_manager.h"
-#include "services/remote_config/remote_defaults.h"
 #include "platform/sdk/store.h"
 #include "services/attribution/attribution_event_data.h"
+#include "services/remote_config/remote_config_manager.h"
+#include "services/remote_config/remote_defaults.h"
 
 namespace {
 

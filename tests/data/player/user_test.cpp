@@ -2,6 +2,7 @@
 
 #include "data/player/player_test.h"
 #include "foundation/save/serialization.h"
+#include "game_support/game_test.h"
 #include "platform/core/files.h"
 #include "platform/device/atomic_file.h"
 
@@ -12,7 +13,7 @@ using Codec = Tarsk::TarskLibs::Utils::SerializationHelper<User>;
 
 constexpr std::string_view veteran =
     R"({"lifeData":{"lifes":2,"lastLifeCalculateTime":"2026-03-11T12:40:00.25+01:00"},)"
-    R"("infiniteLifeData":{"infiniteBoostersUntil":"2026-07-01T08:00:00+02:00",)"
+    R"("infiniteLifeData":{"infiniteBoostersUntil":"2025-07-01T08:00:00+02:00",)"
     R"("infinityLifeLastValue":77},"flags":["game_rated","größe"],"gold":4321,)"
     R"("boostersOwned":{"newBlock":3,"extraBall":1,"tubeEnlarger":2},"Level":42,"removedAds":true})";
 
@@ -39,13 +40,14 @@ TEST_F(SavedRecord, IsReadByOpensslAndGzip) {
   ASSERT_TRUE(User::SaveUser());
   ReopenStore();
 
-  EXPECT_EQ(Pipe(Preferences::GetString("encryptedUser"),
-                 "openssl enc -d -des-ede -K $key -a -A | openssl base64 -d -A | gzip -d"),
-            R"({"lifeData":{"lifes":5,"lastLifeCalculateTime":"2025-03-14T09:26:53.5897932+01:00"},)"
-            R"("infiniteLifeData":{"infiniteBoostersUntil":"2025-03-13T00:00:00+01:00",)"
-            R"("infinityLifeLastValue":0},"flags":[],"gold":100,)"
-            R"("boostersOwned":{"extraBall":0,"tubeEnlarger":0,"newBlock":0},)"
-            R"("Level":1,"removedAds":false})");
+  EXPECT_EQ(
+      Pipe(Preferences::GetString("encryptedUser"),
+           "openssl enc -d -des-ede -K $key -a -A | openssl base64 -d -A | gzip -d"),
+      R"({"lifeData":{"lifes":5,"lastLifeCalculateTime":"2025-03-14T09:26:53.5897932+01:00"},)"
+      R"("infiniteLifeData":{"infiniteBoostersUntil":"2025-03-13T00:00:00+01:00",)"
+      R"("infinityLifeLastValue":0},"flags":[],"gold":100,)"
+      R"("boostersOwned":{"extraBall":0,"tubeEnlarger":0,"newBlock":0},)"
+      R"("Level":1,"removedAds":false})");
 }
 
 TEST_F(SavedRecord, CanBeWrittenByOpensslAndGzip) {
@@ -94,7 +96,8 @@ TEST_F(SavedRecord, ThatCannotBeReadIsKeptAsideAndNeverOverwritten) {
       {"user", "{\"gold\":", "user_backup"},
       {"user", R"({"gold":"lots"})", "user_backup2"},
       {"encryptedUser", "not Base64!", "encryptedUser_backup"},
-      {"encryptedUser", Codec::CompressAndEncryptData(veteran).substr(0, 64), "encryptedUser_backup2"},
+      {"encryptedUser", Codec::CompressAndEncryptData(veteran).substr(0, 64),
+       "encryptedUser_backup2"},
       {"encryptedUser", Codec::CompressAndEncryptData("[1]"), "encryptedUser_backup3"},
       {"encryptedUser",
        Codec::CompressAndEncryptData(R"({"gold":5,"lifeData":{"lastLifeCalculateTime":"soon"}})"),
@@ -135,9 +138,35 @@ TEST_F(SavedRecord, WithoutABoosterHasNoneOfItAndCanGainSome) {
   EXPECT_EQ(user.ToJson().At("boostersOwned").Dump(), R"({"newBlock":-1,"extraBall":3})");
 }
 
-using Player = PlayerTest;
+TEST_F(SavedRecord, SurvivesARestartOfTheRealProgram) {
+  for (const int level : {42, 43, 44}) {
+    folder.Write(fmt::format("content/levels/Level{}.json", level), R"({"objects": []})");
+  }
+  const auto run = [&](const char* script) {
+    const std::vector<std::string> arguments = {"--data",    folder.Path(),
+                                                "--content", folder.Path() / "content",
+                                                "--now",     "2026-03-11T12:00:00Z"};
+    const ProgramResult result = RunProgram("playtest", arguments, script);
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    return result.LastState();
+  };
+  Preferences::SetString("user", veteran);
+  Preferences::Flush();
 
-TEST_F(Player, TellsListenersOfAChangeOnceItIsMade) {
+  // The pause saves; what follows it is lost in the sudden stop.
+  const Json before = run("level 43\npause\nresume\nlevel 44\nstate\n");
+  const Json after = run("wait 1\nstate\n");
+
+  EXPECT_EQ(after.At("scene").AsString(), "Level43");
+  EXPECT_EQ(after.At("user").At("gold").AsInt(), 4321);
+  for (const char* key : {"lifeData", "flags", "boostersOwned", "removedAds"}) {
+    EXPECT_EQ(after.At("user").At(key).Dump(), before.At("user").At(key).Dump());
+  }
+}
+
+using Record = PlayerTest;
+
+TEST_F(Record, TellsListenersOfAChangeOnceItIsMade) {
   User& user = User::cur();
   std::vector<int> seen;
   user.OnGoldChanged.AddListener([&] { seen.push_back(user.Gold()); });

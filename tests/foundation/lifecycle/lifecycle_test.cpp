@@ -51,7 +51,9 @@ struct Door final : Component, IBackButtonListener {
 
 TEST_F(Hub, GivesTheBackKeyToTheNewestListenerAlone) {
   LifecycleEmitter::Init();
-  const auto make = [](const char* name) { return Scenes::CreateObject(name)->AddComponent<Door>(); };
+  const auto make = [](const char* name) {
+    return Scenes::CreateObject(name)->AddComponent<Door>();
+  };
   const auto press = [] {
     Input::FeedBack();
     RunFrames(3);

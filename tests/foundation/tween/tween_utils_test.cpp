@@ -108,7 +108,8 @@ TEST_F(TweenRecords, TintAndFade) {
 
 TEST_F(TweenRecords, FeedASetterFromTheStartValueRegardless) {
   float fed = 4;
-  To(rt, [&](float value) { fed = value; }, Read<TweenDataFloat>(R"({"valueStart": 8})"));
+  To(
+      rt, [&](float value) { fed = value; }, Read<TweenDataFloat>(R"({"valueStart": 8})"));
   ExpectCourse([&] { return fed; }, {4, 2, 0});
 }
 

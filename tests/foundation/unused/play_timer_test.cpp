@@ -1,14 +1,14 @@
 #include "foundation/unused/play_timer.h"
 
 #include "app/game.h"
-#include "foundation/unused/sample_codes.h"
-#include "platform/text/text.h"
-#include "ui/controls/button_base.h"
 #include "data/economy/booster.h"
 #include "foundation/unused/prefs_extensions.h"
+#include "foundation/unused/sample_codes.h"
 #include "platform/core/files.h"
 #include "platform/engine.h"
+#include "platform/text/text.h"
 #include "support/engine_test.h"
+#include "ui/controls/button_base.h"
 
 namespace {
 

@@ -77,9 +77,11 @@ TEST(Texts, ReadAsThePlayerExpects) {
 LocalTime March(unsigned date) { return local_days(2026y / 3 / day(date)); }
 
 TEST(Calendar, FindsTheWindowOfWeekdays) {
-  EXPECT_THAT(GetDatesNowIsBetween(March(11) + 9h, Friday, Sunday), ElementsAre(March(13), March(16)));
+  EXPECT_THAT(GetDatesNowIsBetween(March(11) + 9h, Friday, Sunday),
+              ElementsAre(March(13), March(16)));
   EXPECT_THAT(GetDatesNowIsBetween(March(14), Friday, Sunday), ElementsAre(March(13), March(16)));
-  EXPECT_THAT(GetDatesNowIsBetween(March(11), Wednesday, Wednesday), ElementsAre(March(11), March(12)));
+  EXPECT_THAT(GetDatesNowIsBetween(March(11), Wednesday, Wednesday),
+              ElementsAre(March(11), March(12)));
   EXPECT_FALSE(IsInDateRange(March(13), Friday, Sunday));
   EXPECT_THROW(IsInDateRange(March(13), weekday(9), Sunday), std::invalid_argument);
 }

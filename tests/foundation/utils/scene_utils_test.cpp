@@ -21,7 +21,8 @@ TEST_F(SceneUtils, ChooseChildrenByTagButCountThemByLayoutElement) {
       {"name": "A", "children": [{"name": "D"}]},
       {"name": "B", "active": false},
       {"name": "C", "tag": "IgnoreLayout", "LayoutElement": {}},
-      {"name": "D", "LayoutElement": {"ignoreLayout": true}}]})")->GetTransform();
+      {"name": "D", "LayoutElement": {"ignoreLayout": true}}]})")
+                                ->GetTransform();
   const auto names = [&](bool checkTag, bool inactiveToo) {
     std::string text;
     for (const auto& child : GetChildren<Transform>(parent, checkTag, inactiveToo)) {
