@@ -9,6 +9,7 @@
 #include "platform/device/data_folder.h"
 #include "platform/device/preferences.h"
 #include "platform/engine.h"
+#include "platform/sdk/local/local_sdks.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -42,6 +43,7 @@ void Game::OpenDataFolder(const std::filesystem::path& folder) {
 
 void Game::Start() {
   RegisterComponents();
+  InstallLocalSdks();
 
   RunHooksBeforeFirstScene();
   Engine::LoadStartScene();

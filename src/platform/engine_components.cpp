@@ -18,6 +18,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/scene/component_types.h"
+#include "platform/sdk/local/stand_in_screen.h"
 #include "platform/text/text.h"
 
 void RegisterEngineComponents() {
@@ -49,4 +50,7 @@ void RegisterEngineComponents() {
   ComponentTypes::Register<SplinePath>("SplinePath");
   ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
   ComponentTypes::Register<TrailRenderer>("TrailRenderer");
+
+  ComponentTypes::Register<StandInButton>("StandInButton");
+  ComponentTypes::Register<StandInScreen>("StandInScreen");
 }

@@ -216,13 +216,13 @@ TEST_F(Ads, AFullScreenAdTakesEveryPressAndTheBackKey) {
   Start();
   const Task<bool> show = ads->ShowInterstitial();
   RunFrames();
-  EXPECT_TRUE(HitTest({-3, -5}).isInterface);
+  EXPECT_TRUE(HitTest({-3, -5}).object);
   Input::FeedBack();
   RunFrames();
   EXPECT_FALSE(Input::WasBackPressed());
   EXPECT_EQ(ResultOf(show), true);
 
-  EXPECT_FALSE(HitTest({-3, -5}).isInterface);
+  EXPECT_FALSE(HitTest({-3, -5}).object);
   Input::FeedBack();
   RunFrames();
   EXPECT_TRUE(Input::WasBackPressed());

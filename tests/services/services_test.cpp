@@ -6,10 +6,9 @@
 #include "foundation/lifecycle/thread_dispatcher.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/preferences.h"
-#include "platform/input/input.h"
-#include "platform/render/camera.h"
 #include "platform/sdk/local/local_sdks.h"
 #include "services/analytics/analytics_manager.h"
+#include "support/pointer.h"
 
 ServicesTest::ServicesTest() {
   DataFolder::Open(folder.Path());
@@ -34,9 +33,6 @@ void ServicesTest::StartAnalytics() {
 }
 
 void ServicesTest::Tap(std::string_view name) {
-  const Vec2 world = Scenes::FindObject(name)->GetTransform().Position();
-  const Vec2 point = Camera::Main()->WorldToScreen(world);
-  Input::FeedPress(point);
-  Input::FeedRelease(point);
-  RunFrames(4);
+  Pointer::Tap(name);
+  RunFrames(2);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/immortal.h"
+#include "platform/core/log.h"
 #include "platform/render/camera.h"
 
 namespace {
@@ -16,6 +17,7 @@ struct State {
   std::vector<PointerReport> waiting;
   int waitingBacks = 0;
   float waitingWheel = 0;
+  std::vector<Action<>> backCaptors;
 
   Vec2 position{0};
   float wheel = 0;
@@ -30,6 +32,14 @@ void Apply(State& state, const PointerReport& report) {
   state.pressed = report.kind == PointerReport::press && !state.held;
   state.released = report.kind == PointerReport::release && state.held;
   if (state.pressed || state.released) state.held = state.pressed;
+}
+
+void OfferBackToCaptors(State& state) {
+  std::erase_if(state.backCaptors, std::logical_not());
+  if (state.backCaptors.empty()) return;
+  state.back = false;
+  const Action<> captor = state.backCaptors.back();
+  RunGuarded(nullptr, captor);
 }
 
 }  // namespace
@@ -50,6 +60,11 @@ bool WasReleased() { return Current().released; }
 float WheelDelta() { return Current().wheel; }
 bool WasBackPressed() { return Current().back; }
 
+void CaptureBack(Action<> handler) {
+  std::erase_if(Current().backCaptors, std::logical_not());
+  Current().backCaptors.push_back(std::move(handler));
+}
+
 void FeedMove(Vec2 point) { Current().waiting.push_back({PointerReport::move, point}); }
 void FeedPress(Vec2 point) { Current().waiting.push_back({PointerReport::press, point}); }
 void FeedRelease(Vec2 point) { Current().waiting.push_back({PointerReport::release, point}); }
@@ -61,7 +76,10 @@ void BeginFrame() {
   State& state = Current();
   state.wheel = std::exchange(state.waitingWheel, 0);
   state.back = state.waitingBacks > 0;
-  if (state.back) --state.waitingBacks;
+  if (state.back) {
+    --state.waitingBacks;
+    OfferBackToCaptors(state);
+  }
 
   state.pressed = state.released = false;
   auto next = state.waiting.begin();
