@@ -61,6 +61,7 @@ TEST_F(Consent, AdsWaitForTheFormAndAnAcceptanceIsKept) {
   EXPECT_EQ(Entry(), TarskGdprType::Default);
 
   Sdk<ConsentSdk>().Reset();
+  RunFrames();
   Run(needsConsent);
   EXPECT_TRUE(IsShown("TestConsentForm"));
 }
