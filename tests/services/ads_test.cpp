@@ -73,7 +73,12 @@ const std::string closedByNetwork = asked + R"({"level":"0007","source":"ADMOB"}
 constexpr auto mediationFails = R"({"mediation": {"mode": "fails"}})";
 
 const Path paths[] = {
-    {"Interstitial", "{}", false, 1, {}, true,
+    {"Interstitial",
+     "{}",
+     false,
+     1,
+     {},
+     true,
      {"c_Interstitial_Total", R"(c_Interstital_Total{"level":"0007","source":"MAX"})"}},
     {"InterstitialFailsToDisplay", mediationFails, false, -1, {}, true, {"c_Interstitial_Total"}},
     {"VideoWatched", "{}", true, 3.1, {}, true, {asked, closedByMediation}},
@@ -82,7 +87,11 @@ const Path paths[] = {
     {"NetworkVideoWatched", onlyNetwork, true, 3.1, true, true, {asked, closedByNetwork}},
     {"NetworkVideoClosedEarly", onlyNetwork, true, 1, {}, false, {asked, closedByNetwork}},
     {"NetworkVideoFailsToDisplay",
-     R"({"mediation": {"mode": "empty"}, "adNetwork": {"mode": "fails"}})", true, -1, {}, false,
+     R"({"mediation": {"mode": "empty"}, "adNetwork": {"mode": "fails"}})",
+     true,
+     -1,
+     {},
+     false,
      {asked}},
 };
 
@@ -173,7 +182,8 @@ TEST_F(Ads, TheFirstBannerToLoadShowsUntilTheMediationHasOne) {
   EXPECT_THAT(Banners(), ElementsAre(HasSubstr("mediation")));
   EXPECT_THAT(SentEvents(),
               ElementsAre(R"(ad_impression{"ad_platform":"AppLovin","ad_source":"Test network",)"
-                          R"("ad_unit_name":")" + std::string(BuildSettings::maxBannerId) +
+                          R"("ad_unit_name":")" +
+                          std::string(BuildSettings::maxBannerId) +
                           R"(","ad_format":"banner","value":0.0002,"currency":"USD"})"));
 
   ads->HideBanner();
@@ -343,7 +353,8 @@ TEST_F(AdsWithTrouble, RetriesDoubleUpToAMinuteAndStartOverAfterASuccess) {
   for (const std::string& unit : units) {
     const std::vector<double>& times = service->loadTimes[unit];
     std::vector<long> waits;
-    for (std::size_t i = 1; i < times.size(); ++i) waits.push_back(std::lround(times[i] - times[i - 1]));
+    for (std::size_t i = 1; i < times.size(); ++i)
+      waits.push_back(std::lround(times[i] - times[i - 1]));
     EXPECT_THAT(waits, ElementsAre(2, 4, 8, 16, 32, 64, 64, testing::_, 2, 4)) << unit;
   }
 }

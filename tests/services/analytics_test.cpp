@@ -1,9 +1,9 @@
+#include "platform/sdk/analytics.h"
 #include "data/player/user.h"
 #include "foundation/build_settings.h"
 #include "foundation/qrn_debug.h"
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
-#include "platform/sdk/analytics.h"
 #include "platform/sdk/sdk.h"
 #include "platform/sdk/store.h"
 #include "services/analytics/analytics_manager.h"
@@ -70,8 +70,9 @@ TEST_F(Analytics, AFailedSendIsReported) {
   StartAnalytics();
   Install(R"({"analytics": {"mode": "throws"}})");
   AnalyticsManager::LogFirebaseEvent("doomed");
-  EXPECT_THAT(CrashReports(),
-              ElementsAre(StartsWith("[ANALYTICS]Failed to log firebase event doomed with error ")));
+  EXPECT_THAT(
+      CrashReports(),
+      ElementsAre(StartsWith("[ANALYTICS]Failed to log firebase event doomed with error ")));
 }
 
 TEST_F(Analytics, ACrashReporterThatAlwaysFailsIsTriedAtMostTwiceForAnError) {
@@ -106,10 +107,11 @@ TEST_F(Analytics, AnAttributionIsStoredAtOnceAndReportedOncePerInstall) {
   AdjustManager::OnAdjustAttributeReceived(Attribution{.network = "Another"});
   EXPECT_THAT(
       SentEvents(),
-      ElementsAre("c_adj_HillSide",
-                  R"(c_adjust_attribution{"trackerToken":"local0","trackerName":"Hill Side Installs",)"
-                  R"("network":"Hill Side Installs","campaign":"spring","adgroup":"","creative":"",)"
-                  R"("clickLabel":"","adid":"","costType":"","costAmount":0.0,"costCurrency":""})"));
+      ElementsAre(
+          "c_adj_HillSide",
+          R"(c_adjust_attribution{"trackerToken":"local0","trackerName":"Hill Side Installs",)"
+          R"("network":"Hill Side Installs","campaign":"spring","adgroup":"","creative":"",)"
+          R"("clickLabel":"","adid":"","costType":"","costAmount":0.0,"costCurrency":""})"));
 
   EXPECT_FALSE(AdjustManager::isFromRewardedCampaign());
   Preferences::SetString("adjust_network", "ad4game");

@@ -93,8 +93,11 @@ TEST_F(Consent, TheDoNotSellEntryIsOfferedInTwoStates) {
   const struct {
     const char *country, *region;
     TarskGdprType entry;
-  } cases[] = {{"US", "California", Custom}, {"US", "Virginia", Custom}, {"US", "Texas", None},
-               {"US", "california", None},   {"ZA", "Virginia", None}};
+  } cases[] = {{"US", "California", Custom},
+               {"US", "Virginia", Custom},
+               {"US", "Texas", None},
+               {"US", "california", None},
+               {"ZA", "Virginia", None}};
   Run("{}");
   for (const auto& [country, region, entry] : cases) {
     Preferences::SetString("country", country);

@@ -58,8 +58,8 @@ TEST_F(Purchases, EachProductIsGrantedSavedAndConfirmed) {
   const struct {
     const char* suffix;
     int gold, boosters;
-  } cases[] = {{"pack3", 16000, 0},    {"pack3", 16000, 0}, {"bundle1", 15000, 0},
-               {"bundle2", 25000, 5},  {"bundle4", 0, 0},   {"quorvelfavor", 5000, 1}};
+  } cases[] = {{"pack3", 16000, 0},   {"pack3", 16000, 0}, {"bundle1", 15000, 0},
+               {"bundle2", 25000, 5}, {"bundle4", 0, 0},   {"quorvelfavor", 5000, 1}};
   Start();
   int gold = 0, boosters = 0;
   for (const auto& bought : cases) {
@@ -173,6 +173,7 @@ TEST_F(Purchases, OwnedAdRemovalIsRestoredOnlyToARecordThatLacksIt) {
 }
 
 TEST_F(Purchases, TheAdRemovalBundleWaitsUntilItsPopupIsClosedOrDestroyed) {
+  Scenes::Load("Level1");
   Start();
   int gold = 0;
   for (const bool closed : {true, false}) {
@@ -199,7 +200,9 @@ TEST_F(Purchases, APriceThatTheFontCannotShowIsSpeltOut) {
                {{"", "149 卢", "RUB", 149}, "149 p."},
                {{"", "1.99 元", "USD", 1.99}, "USD 1.99"}};
   for (const auto& [metadata, text] : cases) {
-    EXPECT_EQ(ProductMetadataExtensionMethods::GetLocalizedPriceStringISO(metadata, Font::Default()), text);
+    EXPECT_EQ(
+        ProductMetadataExtensionMethods::GetLocalizedPriceStringISO(metadata, Font::Default()),
+        text);
   }
   Start(R"({"store": {"currency": "JPY"}})");
   EXPECT_EQ(IAPManager::GetProduct(Id("pack1"))->metadata.localizedPriceString, "¥398");

@@ -18,9 +18,9 @@ TEST_P(EveryService, LetsTheGameStartAndNothingWaitsForEver) {
   const std::string_view trouble = GetParam();
   const Json behaviour = trouble == "slow" ? Json().Set("delay", 4) : Json().Set("mode", trouble);
   Json services;
-  for (const char* name : {"mediation", "adNetwork", "analytics", "crashReports", "attribution",
-                           "social", "remoteFetch", "notifications", "messaging", "consent",
-                           "store"}) {
+  for (const char* name :
+       {"mediation", "adNetwork", "analytics", "crashReports", "attribution", "social",
+        "remoteFetch", "notifications", "messaging", "consent", "store"}) {
     services.Set(name, behaviour);
   }
   folder.Write("services.json", services.Dump());

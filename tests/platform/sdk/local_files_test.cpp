@@ -24,7 +24,8 @@ TEST_F(StandInFiles, MalformedSettingsAreNamedAndIgnoredWhole) {
     folder.Write("services.json", R"({"social": {"mode": "fails"}, )" + rest);
     const LocalSettings settings = LocalSettings::Read(folder.Path() / "services.json");
     EXPECT_EQ(settings.social.mode, Behaviour::Mode::works);
-    EXPECT_THAT(logged, testing::ElementsAre(AllOf(HasSubstr("services.json"), HasSubstr(complaint))));
+    EXPECT_THAT(logged,
+                testing::ElementsAre(AllOf(HasSubstr("services.json"), HasSubstr(complaint))));
   }
 }
 
