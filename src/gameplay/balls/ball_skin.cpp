@@ -13,9 +13,3 @@ void BallSkin::Init(int colorIndex) {
   visual->SetSprite(skin.ballSprite);
   front->SetSprite(skin.ballFrontSprite);
 }
-
-// The light comes from above, however the ball has turned.
-void BallSkin::OnLateFrame() {
-  const std::uint32_t version = GetTransform().Version();
-  if (std::exchange(litVersion, version) != version) front->GetTransform().SetRotation(0);
-}

@@ -15,10 +15,7 @@ class BallSkin final : public Component {
   Ref<SortingGroup> sortingGroup;
 
  private:
-  void OnLateFrame() override;
-
   Ref<SpriteRenderer> visual;
   Ref<SpriteRenderer> front;
   Ref<DispenserColorsSO> dispenserColorsSO;
-  std::uint32_t litVersion = 0;
 };
