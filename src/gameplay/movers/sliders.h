@@ -12,17 +12,19 @@ class Slider : public GuidedMover {
  protected:
   explicit Slider(Axis axis) : slot{axis} {}
 
+  Slot slot;
+
  private:
   void Loosen() final;
   Vec2 Guide(Vec2 target) const final;
-
-  Slot slot;
 };
 
 class HorizontalMoveForce final : public Slider {
  public:
   HorizontalMoveForce() : Slider(Axis::x) {}
   void Describe(Fields& fields) override;
+  float xMin() const { return slot.Min(); }
+  float xMax() const { return slot.Max(); }
 
  private:
   // Notes for the designer; the frame decides the travel.
@@ -34,6 +36,8 @@ class VerticalMoveForce final : public Slider {
  public:
   VerticalMoveForce() : Slider(Axis::y) {}
   void Describe(Fields& fields) override;
+  float yMin() const { return slot.Min(); }
+  float yMax() const { return slot.Max(); }
 
  private:
   float height = 8;  // A note for the designer; the frame decides the travel.

@@ -11,10 +11,11 @@ class Patrol : public Shuttling {
  protected:
   explicit Patrol(Axis axis) : slot{axis} {}
 
+  Slot slot;
+
  private:
   void OnPhysicsStep() final;
 
-  Slot slot;
   Ref<Transform> circle;
 };
 
@@ -22,6 +23,8 @@ class HorizontalMoveAuto final : public Patrol {
  public:
   HorizontalMoveAuto() : Patrol(Axis::x) {}
   void Describe(Fields& fields) override;
+  float xMin() const { return slot.Min(); }
+  float xMax() const { return slot.Max(); }
 
  private:
   // Notes for the designer; the frame decides the travel.
@@ -33,6 +36,8 @@ class VerticalMoveAuto final : public Patrol {
  public:
   VerticalMoveAuto() : Patrol(Axis::y) {}
   void Describe(Fields& fields) override;
+  float yMin() const { return slot.Min(); }
+  float yMax() const { return slot.Max(); }
 
  private:
   float height = 8;  // A note for the designer; the frame decides the travel.
