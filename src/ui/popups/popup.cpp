@@ -53,6 +53,6 @@ void Popup::OnFirstFrame() {
 void Popup::OnDestroy() {
   if (counted) --GameplayManager::openPopupCount;
   BackButtonManager::Unlisten(this);
-  // Not at once: an awaiter that is going with the same scene must not run on in its ruins.
+  // Not at once: whoever waits must not run on while a scene is being torn down.
   if (promise) MainThread::Post([awaited = *promise] { awaited.Complete(false); });
 }

@@ -42,13 +42,16 @@ TEST_F(Fitting, ATubeUnderTheBoosterBarGrowsTheViewBeforeTheRestIsSized) {
 }
 
 TEST_F(Fitting, ADraggedPieceStaysInTheFieldAndOutOfDispensers) {
-  StartWith({DispenserAt(-3, 0, 3), Piece("DoubleDispenser", {3, dispenserY}),
-             Piece("FreeBar", {0, 0})});
+  StartWith(
+      {DispenserAt(-3, 0, 3), Piece("DoubleDispenser", {3, dispenserY}), Piece("FreeBar", {0, 0})});
   const Ref<Transform> bar = Find<Transform>("FreeBar");
   const struct {
     Vec2 towards, stop;
-  } drags[] = {{{-9, 0}, {-4.9, 0}},   {{-3, -11}, {-3, -7.4}}, {{-3, 9}, {-3, 6.2}},
-               {{3, 0}, {3, 0}},       {{3, 9}, {3, 6.2}}};
+  } drags[] = {{{-9, 0}, {-4.9, 0}},
+               {{-3, -11}, {-3, -7.4}},
+               {{-3, 9}, {-3, 6.2}},
+               {{3, 0}, {3, 0}},
+               {{3, 9}, {3, 6.2}}};
   for (const auto& [towards, stop] : drags) {
     Game().Drag(bar->Position(), towards, 0.3);
     EXPECT_LT(glm::distance(Vec2(bar->Position()), stop), 0.1) << towards.x << ", " << towards.y;
@@ -58,9 +61,8 @@ TEST_F(Fitting, ADraggedPieceStaysInTheFieldAndOutOfDispensers) {
 TEST_F(Fitting, OnlyALevelOpenedByNamePublishesItsCamera) {
   StartWith({});
   int published = 0;
-  CameraManager::OnCamChanged().AddListener([&](Ref<Camera> camera) {
-    published += camera == Camera::Main();
-  });
+  CameraManager::OnCamChanged().AddListener(
+      [&](Ref<Camera> camera) { published += camera == Camera::Main(); });
   Play("level 1");
   GameplayManager::instance->RestartLevel();
   Play("wait 0.1");

@@ -1,6 +1,6 @@
+#include "data/player/user.h"
 #include "game_support/field_test.h"
 #include "gameplay/flow/scene_transition_manager.h"
-#include "data/player/user.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/content_files.h"
 #include "support/service_log.h"
