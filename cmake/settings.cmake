@@ -22,18 +22,18 @@ quorvel_setting(STUDIO_PASSPHRASE "Development!Studio!!" ${studio_phrase}
 quorvel_setting(MASK_RANGE 1000 "[1-9][0-9]*"
   "How far from zero the masks of tamper-evident values reach.")
 
-quorvel_setting(MAX_BANNER_ID "dev-max-banner" ".+" "The mediation's banner unit.")
-quorvel_setting(MAX_REWARDED_ID "dev-max-rewarded" ".+" "The mediation's rewarded unit.")
-quorvel_setting(MAX_INTERSTITIAL_ID "dev-max-interstitial" ".+" "The mediation's interstitial unit.")
-quorvel_setting(ADMOB_BANNER_ID "dev-admob-banner" ".+" "The second network's banner unit.")
-quorvel_setting(ADMOB_REWARDED_IDS "dev-admob-rewarded-1;dev-admob-rewarded-2;dev-admob-rewarded-3"
+quorvel_setting(MEDIATION_BANNER_ID "dev-mediation-banner" ".+" "The mediation's banner unit.")
+quorvel_setting(MEDIATION_REWARDED_ID "dev-mediation-rewarded" ".+" "The mediation's rewarded unit.")
+quorvel_setting(MEDIATION_INTERSTITIAL_ID "dev-mediation-interstitial" ".+" "The mediation's interstitial unit.")
+quorvel_setting(NETWORK_BANNER_ID "dev-network-banner" ".+" "The second network's banner unit.")
+quorvel_setting(NETWORK_REWARDED_IDS "dev-network-rewarded-1;dev-network-rewarded-2;dev-network-rewarded-3"
   ".+;.+;.+" "The second network's three rewarded units.")
 
-quorvel_setting(ADJUST_APP_TOKEN "devapptoken1" ${token}${token}
+quorvel_setting(ATTRIBUTION_APP_TOKEN "devapptoken1" ${token}${token}
   "The attribution app token, 12 lower-case letters and digits.")
-quorvel_setting(ADJUST_REVENUE_TOKEN "devrev" ${token}
+quorvel_setting(ATTRIBUTION_REVENUE_TOKEN "devrev" ${token}
   "The event token of every purchase's revenue, 6 lower-case letters and digits.")
-quorvel_setting(ADJUST_LEVEL_TOKENS
+quorvel_setting(ATTRIBUTION_LEVEL_TOKENS
   "dev020;dev035;dev050;dev075;dev100;dev125;dev150;dev200;dev250;dev300;dev350;dev400;dev500"
   "${token}(;${token})*" "The 13 level-reach event tokens, 6 lower-case letters and digits each.")
 quorvel_setting(SAMPLE_EVENT_TOKENS "SAMPLEAA;SAMPLEBB;SAMPLECC"
@@ -54,7 +54,7 @@ function(quorvel_write_settings variable)
   foreach(name IN LISTS names)
     string(REGEX REPLACE "([\\\\\"])" "\\\\\\1" ${name} "${${name}}")
   endforeach()
-  foreach(name IN ITEMS ADMOB_REWARDED_IDS ADJUST_LEVEL_TOKENS SAMPLE_EVENT_TOKENS)
+  foreach(name IN ITEMS NETWORK_REWARDED_IDS ATTRIBUTION_LEVEL_TOKENS SAMPLE_EVENT_TOKENS)
     list(JOIN QUORVEL_${name} "\", \"" QUORVEL_${name})
   endforeach()
   set(source ${PROJECT_BINARY_DIR}/generated/build_settings.cpp)

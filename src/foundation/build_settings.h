@@ -10,15 +10,15 @@ extern const std::string_view savePassphrase;
 extern const std::string_view studioPassphrase;
 extern const int maskRange;
 
-extern const std::string_view maxBannerId;
-extern const std::string_view maxRewardedId;
-extern const std::string_view maxInterstitialId;
-extern const std::string_view admobBannerId;
-extern const std::array<std::string_view, 3> admobRewardedIds;
+extern const std::string_view mediationBannerId;
+extern const std::string_view mediationRewardedId;
+extern const std::string_view mediationInterstitialId;
+extern const std::string_view networkBannerId;
+extern const std::array<std::string_view, 3> networkRewardedIds;
 
-extern const std::string_view adjustAppToken;
-extern const std::string_view adjustRevenueToken;
-extern const std::array<std::string_view, 13> adjustLevelTokens;
+extern const std::string_view attributionAppToken;
+extern const std::string_view attributionRevenueToken;
+extern const std::array<std::string_view, 13> attributionLevelTokens;
 extern const std::array<std::string_view, 3> sampleEventTokens;
 
 /// Empty for none.

@@ -183,7 +183,7 @@ TEST_F(Ads, TheFirstBannerToLoadShowsUntilTheMediationHasOne) {
   EXPECT_THAT(SentEvents(),
               ElementsAre(R"(ad_impression{"ad_platform":"AppLovin","ad_source":"Test network",)"
                           R"("ad_unit_name":")" +
-                          std::string(BuildSettings::maxBannerId) +
+                          std::string(BuildSettings::mediationBannerId) +
                           R"(","ad_format":"banner","value":0.0002,"currency":"USD"})"));
 
   ads->HideBanner();
@@ -203,7 +203,7 @@ TEST_F(Ads, TheNetworkShowsItsFirstUnitThatIsLoaded) {
     Tap("adCloseButton");
     RunSeconds(pause);
   }
-  const auto& ids = BuildSettings::admobRewardedIds;
+  const auto& ids = BuildSettings::networkRewardedIds;
   EXPECT_THAT(LoggedTexts("adNetwork", "show", "unit"), ElementsAre(ids[0], ids[1], ids[0]));
 }
 
@@ -333,9 +333,9 @@ class AdsWithTrouble : public Ads {
   }
 
   std::shared_ptr<UnreliableAds> service = std::make_shared<UnreliableAds>();
-  const std::string units[3] = {std::string(BuildSettings::maxRewardedId),
-                                std::string(BuildSettings::admobRewardedIds[0]),
-                                std::string(BuildSettings::maxInterstitialId)};
+  const std::string units[3] = {std::string(BuildSettings::mediationRewardedId),
+                                std::string(BuildSettings::networkRewardedIds[0]),
+                                std::string(BuildSettings::mediationInterstitialId)};
 };
 
 TEST_F(AdsWithTrouble, AShowThatThrowsIsAFailureToDisplay) {

@@ -61,7 +61,7 @@ TEST_F(Analytics, AFailedStartCompletesAndHoldsBackAllButAttributionForGood) {
 
   AnalyticsManager::TrackAdjustIAPEvent({.metadata = {"", "", "EUR", 1.99}}, "token1");
   EXPECT_THAT(LoggedTexts("attribution", "event", "token"),
-              ElementsAre("token1", BuildSettings::adjustRevenueToken));
+              ElementsAre("token1", BuildSettings::attributionRevenueToken));
   EXPECT_EQ(LoggedCalls("attribution", "event").at(1).At("revenue").AsNumber(), 1.99);
 }
 

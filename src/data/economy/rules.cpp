@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::array reportedLevels = {20, 35, 50, 75, 100, 125, 150, 200, 250, 300, 350, 400, 500};
 static_assert(reportedLevels.size() ==
-              std::tuple_size_v<decltype(BuildSettings::adjustLevelTokens)>);
+              std::tuple_size_v<decltype(BuildSettings::attributionLevelTokens)>);
 
 /// What follows the prefix that all our product ids share; empty for a foreign id.
 std::string_view SuffixOf(const Product& product) {
@@ -35,7 +35,7 @@ void Rules::Init() {
   for (std::size_t i = 0; i < reportedLevels.size(); ++i) {
     const int level = reportedLevels[i];
     General::adjustLevelReachEvents.emplace_back(0, "AdjustLevelReach_" + std::to_string(level),
-                                                 std::string(BuildSettings::adjustLevelTokens[i]),
+                                                 std::string(BuildSettings::attributionLevelTokens[i]),
                                                  [level] { return level; });
   }
 }

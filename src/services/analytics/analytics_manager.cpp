@@ -116,7 +116,7 @@ void AnalyticsManager::TrackAdjustIAPEvent(const Product& product, const std::st
   const AttributionEvent::Revenue revenue{product.metadata.localizedPrice,
                                           product.metadata.isoCurrencyCode};
   TrackAdjustEvent(AttributionEvent{eventToken, revenue});
-  TrackAdjustEvent(AttributionEvent{std::string(BuildSettings::adjustRevenueToken), revenue});
+  TrackAdjustEvent(AttributionEvent{std::string(BuildSettings::attributionRevenueToken), revenue});
 }
 
 void AnalyticsManager::LogCrashlytics(std::string_view text) { QRNDebug::Log(text); }

@@ -45,7 +45,7 @@ std::string Describe(const Attribution& data) {
 void AdjustManager::Init() {
   Guarded("Adjust initialization failed:", [] {
     Sdk<AttributionSdk>().Start({
-        .appToken = std::string(BuildSettings::adjustAppToken),
+        .appToken = std::string(BuildSettings::attributionAppToken),
         .environment = AttributionConfig::Environment::production,
         .logLevel = AttributionConfig::LogLevel::info,
         .sendInBackground = true,

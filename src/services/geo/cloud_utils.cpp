@@ -42,7 +42,7 @@ Task<> oCloudUtils::FetchCountryAndRegion() {
   if (geolocationUrl.empty()) co_return;
   const Task<HTTPResponse> request = GetRequest(geolocationUrl, "json", lookupTimeoutSec);
   const HTTPResponse response = co_await request;
-  if (response.responseCode != 200) co_return;
+  if (response.responseCode != 200 || !response.error.empty()) co_return;
 
   const Json reply = Json::Parse(*response.text);
   const std::string& country = reply.At("country").AsString();

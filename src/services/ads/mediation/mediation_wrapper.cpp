@@ -28,9 +28,9 @@ void MaxAdSDK::Init() {
 void MaxAdSDK::OnMaxInitialized() {
   QRNDebug::Log("MaxAdSDK initialized");
   Guarded(startFailed, [this] {
-    banner.emplace(BuildSettings::maxBannerId);
-    rewarded.emplace(BuildSettings::maxRewardedId, *this);
-    interstitial.emplace(BuildSettings::maxInterstitialId, *this);
+    banner.emplace(BuildSettings::mediationBannerId);
+    rewarded.emplace(BuildSettings::mediationRewardedId, *this);
+    interstitial.emplace(BuildSettings::mediationInterstitialId, *this);
     banner->OnBannerLoaded.AddListener([this] { OnBannerLoaded.Raise(); });
   });
 }

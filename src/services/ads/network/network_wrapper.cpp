@@ -21,10 +21,10 @@ void AdmobAdSDK::Init() {
 
 void AdmobAdSDK::OnInitialize() {
   QRNDebug::Log("AdmobAdSDK initialized");
-  banner = std::make_unique<Banner>(BuildSettings::admobBannerId);
-  rewarded = std::make_unique<Rewarded>(BuildSettings::admobRewardedIds[0], *this);
-  rewarded2 = std::make_unique<Rewarded>(BuildSettings::admobRewardedIds[1], *this);
-  rewarded3 = std::make_unique<Rewarded>(BuildSettings::admobRewardedIds[2], *this);
+  banner = std::make_unique<Banner>(BuildSettings::networkBannerId);
+  rewarded = std::make_unique<Rewarded>(BuildSettings::networkRewardedIds[0], *this);
+  rewarded2 = std::make_unique<Rewarded>(BuildSettings::networkRewardedIds[1], *this);
+  rewarded3 = std::make_unique<Rewarded>(BuildSettings::networkRewardedIds[2], *this);
   banner->OnBannerLoaded.AddListener([this] { OnBannerLoaded.Raise(); });
 }
 
