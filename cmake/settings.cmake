@@ -23,10 +23,13 @@ quorvel_setting(MASK_RANGE 1000 "[1-9][0-9]*"
   "How far from zero the masks of tamper-evident values reach.")
 
 quorvel_setting(MEDIATION_BANNER_ID "dev-mediation-banner" ".+" "The mediation's banner unit.")
-quorvel_setting(MEDIATION_REWARDED_ID "dev-mediation-rewarded" ".+" "The mediation's rewarded unit.")
-quorvel_setting(MEDIATION_INTERSTITIAL_ID "dev-mediation-interstitial" ".+" "The mediation's interstitial unit.")
+quorvel_setting(MEDIATION_REWARDED_ID "dev-mediation-rewarded" ".+"
+  "The mediation's rewarded unit.")
+quorvel_setting(MEDIATION_INTERSTITIAL_ID "dev-mediation-interstitial" ".+"
+  "The mediation's interstitial unit.")
 quorvel_setting(NETWORK_BANNER_ID "dev-network-banner" ".+" "The second network's banner unit.")
-quorvel_setting(NETWORK_REWARDED_IDS "dev-network-rewarded-1;dev-network-rewarded-2;dev-network-rewarded-3"
+quorvel_setting(NETWORK_REWARDED_IDS
+  "dev-network-rewarded-1;dev-network-rewarded-2;dev-network-rewarded-3"
   ".+;.+;.+" "The second network's three rewarded units.")
 
 quorvel_setting(ATTRIBUTION_APP_TOKEN "devapptoken1" ${token}${token}

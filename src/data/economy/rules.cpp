@@ -34,9 +34,9 @@ void Rules::Init() {
   if (std::exchange(isInitialized, true)) return;
   for (std::size_t i = 0; i < reportedLevels.size(); ++i) {
     const int level = reportedLevels[i];
-    General::adjustLevelReachEvents.emplace_back(0, "AdjustLevelReach_" + std::to_string(level),
-                                                 std::string(BuildSettings::attributionLevelTokens[i]),
-                                                 [level] { return level; });
+    General::adjustLevelReachEvents.emplace_back(
+        0, "AdjustLevelReach_" + std::to_string(level),
+        std::string(BuildSettings::attributionLevelTokens[i]), [level] { return level; });
   }
 }
 
