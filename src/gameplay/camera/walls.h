@@ -1,18 +1,17 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "gameplay/camera/view_fitted.h"
 
 class BoxCollider;
 
 /// Fits four colliders round the view. Its object stands at the view's centre.
-class Walls final : public Component {
+class Walls final : public ViewFitted {
  public:
   void Describe(Fields& fields) override;
   void SetWalls();
 
  private:
-  void WhileEditing() override { SetWalls(); }
-  void OnFirstFrame() override { SetWalls(); }
+  void Fit() override { SetWalls(); }
 
   float offset = 1;  // At 1, the inner faces lie on the view's edges.
   Ref<BoxCollider> left, right, top, bottom;

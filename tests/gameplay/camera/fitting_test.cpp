@@ -28,7 +28,9 @@ TEST_F(Fitting, AnOrdinaryLevelKeepsItsViewOnEveryShape) {
       {"540x960", {6.75, 12}}, {"540x1260", {6.75, 15.75}}, {"720x960", {9, 12}}};
   for (const auto& [size, corner] : shapes) {
     SCOPED_TRACE(size);
-    Play("size " + size + "\nlevel 1\nwait 0.1");
+    Play("size " + size + "\nwait 0.1");
+    ExpectWallsAndPipeOnTheViewsEdges();
+    Play("level 1\nwait 0.1");
     EXPECT_LT(glm::distance(Camera::MainView().max, corner), 0.01);
     ExpectWallsAndPipeOnTheViewsEdges();
   }

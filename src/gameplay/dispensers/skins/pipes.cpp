@@ -17,7 +17,7 @@ void SetKnotX(SplinePath& path, int index, float x) {
 
 void DispenserPipeTop::Describe(Fields& fields) { fields("sr", sr); }
 
-void DispenserPipeTop::OnFirstFrame() { StretchToViewTop(*sr, GetTransform().Position().y); }
+void DispenserPipeTop::Fit() { StretchToViewTop(*sr, GetTransform().Position().y); }
 
 void DispenserDouble_Pipe::Describe(Fields& fields) {
   fields("widthOffset", widthOffset)("isLeft", isLeft)("sr", sr);

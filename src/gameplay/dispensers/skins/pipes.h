@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/scene/component.h"
+#include "gameplay/camera/view_fitted.h"
 
 class DispenserDouble;
 class SplinePath;
@@ -14,13 +14,12 @@ void StretchToViewTop(SpriteRenderer& pipe, float bottomY);
 void SetKnotX(SplinePath& path, int index, float x);
 
 /// Runs a pipe from its object up to the top of the view.
-class DispenserPipeTop final : public Component {
+class DispenserPipeTop final : public ViewFitted {
  public:
   void Describe(Fields& fields) override;
 
  private:
-  void WhileEditing() override { OnFirstFrame(); }
-  void OnFirstFrame() override;
+  void Fit() override;
 
   Ref<SpriteRenderer> sr;
 };
