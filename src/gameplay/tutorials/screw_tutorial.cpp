@@ -10,7 +10,7 @@
 void ScrewTutorial::Describe(Fields& fields) {
   fields("fingerScaleTD", fingerScaleTD)("finger", finger)("dispenserButton", dispenserButton);
   fields("screwHoleLeft", screwHoleLeft)("screwHoleMid", screwHoleMid);
-  fields("screwHoleRight", screwHoleRight)("obstacle", obstacle);
+  fields("screwHoleRight", screwHoleRight)("obstacle", obstacle)("tutorialStep", tutorialStep);
 }
 
 Task<> ScrewTutorial::Teach() {

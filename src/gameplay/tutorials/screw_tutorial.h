@@ -24,4 +24,5 @@ class ScrewTutorial final : public Component {
   Ref<ColliderButton> dispenserButton;
   Ref<ScrewHole> screwHoleLeft, screwHoleMid, screwHoleRight;
   Ref<FreeMoveForce> obstacle;
+  int tutorialStep = 0;  // Read by nothing.
 };

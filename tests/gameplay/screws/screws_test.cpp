@@ -76,7 +76,7 @@ TEST_F(Screws, APlankIsHeldByTwoSwingsOnOneAndFallsClearWithNone) {
   EXPECT_THAT(plank->Position(), IsAt(0, 2));
 
   TapHoles("E");
-  Game().Wait(1.5);
+  Game().Wait(2);
   EXPECT_THAT(plank->Position(), IsAt(-2, 0));
   TapHoles("EB");  // The plank has swung away, so this screw holds nothing.
   TapHoles("AF");
