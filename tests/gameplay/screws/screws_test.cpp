@@ -48,9 +48,9 @@ TEST_F(Screws, FollowTheTaps) {
     const char* screwed;
     const char* sound;
   } steps[] = {
-      {"E", "AB", nullptr},     {"A", "A*B", "screw_out"}, {"A", "AB", "screw_in"},
-      {"A", "A*B", nullptr},    {"B", "AB*", "screw_out"}, {"H", "AB*", nullptr},
-      {"E", "AE", "screw_in"},  {"EH", "AH", nullptr},
+      {"E", "AB", nullptr},    {"A", "A*B", "screw_out"}, {"A", "AB", "screw_in"},
+      {"A", "A*B", nullptr},   {"B", "AB*", "screw_out"}, {"H", "AB*", nullptr},
+      {"E", "AE", "screw_in"}, {"EH", "AH", nullptr},
   };
   for (const auto& [tap, screwed, sound] : steps) {
     TapHoles(tap);

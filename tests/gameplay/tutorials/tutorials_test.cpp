@@ -108,14 +108,22 @@ TEST_F(Tutorials, AClumsyPlayerCanAlwaysFinishByFollowingTheFinger) {
     std::vector<std::string> things;
     std::function<void()> follow;
   } lessons[] = {
-      {1, {"FreeBar", "Dispenser"}, [&] {
+      {1,
+       {"FreeBar", "Dispenser"},
+       [&] {
          DragTo("FreeBar", {0, 1});
          DragTo("FreeBar", PlaceOf("InitialTutorial"));
          TapOn("Dispenser");
        }},
       {16, {"Tip1", "Tip2", "Dispenser"}, [&] { DragTo("Tip1", PlaceOf("Upper")); }},
-      {25, {"Chalk", "Dispenser"}, [&] { DragTo("Chalk", {3, -3}); }},
-      {31, {"LeftHole", "MidHole", "RightHole", "FreeBar", "Dispenser"}, [&] {
+      {25,
+       {"Chalk", "Dispenser"},
+       [&] {
+         DragTo("Chalk", {3, -3});
+       }},
+      {31,
+       {"LeftHole", "MidHole", "RightHole", "FreeBar", "Dispenser"},
+       [&] {
          TapOn("MidHole");
          TapOn("LeftHole");
        }},
