@@ -30,8 +30,9 @@ Json At(Vec2 point) {
   return Json().Set("x", rounded(point.x)).Set("y", rounded(point.y));
 }
 
-/// The middle of the dispenser's first press area.
-Vec2 PressPoint(const DispenserBase& dispenser) {
+}  // namespace
+
+Vec2 PressPointOf(const DispenserBase& dispenser) {
   for (const auto& button : Scenes::FindAll<ColliderButton>()) {
     if (button->GetObject().GetComponentInParents<DispenserBase>().Get() == &dispenser) {
       return Sight::Middle(button->GetObject());
@@ -39,8 +40,6 @@ Vec2 PressPoint(const DispenserBase& dispenser) {
   }
   return dispenser.GetTransform().Position();
 }
-
-}  // namespace
 
 Json GameState() {
   Json state;
@@ -52,7 +51,7 @@ Json GameState() {
   state.Set("texts", EachVisible<Text>([](const Text& text) { return text.GetText(); }));
   state.Set("balls", Scenes::FindAll<Ball>().size());
   state.Set("dispensers", EachVisible<DispenserBase>([](const DispenserBase& dispenser) {
-              return At(PressPoint(dispenser)).Set("balls", dispenser.BallCount());
+              return At(PressPointOf(dispenser)).Set("balls", dispenser.BallCount());
             }));
   state.Set("baskets", EachVisible<Basket>([](const Basket& basket) {
               return At(basket.GetTransform().Position()).Set("closed", basket.isClosed);

@@ -11,6 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "playtest/player.h"
 #include "playtest/script.h"
+#include "playtest/sight.h"
 
 namespace {
 
@@ -61,4 +62,21 @@ void Solve(Player& player) {
   LeaveStartScene(player);
   const std::string scene = Scenes::ActiveName();
   if (!PlaysToWin(player, SolutionOf(scene))) throw PlayError(scene + " was not won");
+}
+
+void GoOnToPlay(Player& player) {
+  constexpr double glance = 0.25;  // Long enough for a popup that is about to open to do so.
+  constexpr int patience = 240;
+  for (int glances = 0; glances < patience; ++glances) {
+    player.Wait(glance);
+    const Ref<GameplayManager> level = GameplayManager::instance;
+    if (User::cur().isGameCompleted() || (level && level->canMoveObstacles())) return;
+    for (const char* button : {"adCloseButton", "consentAcceptButton", "claimButton", "closeButton",
+                               "nextLevelButton"}) {
+      if (!Sight::CanClick(button)) continue;
+      player.Click(button);
+      break;
+    }
+  }
+  throw PlayError("there is no way on to a level");
 }

@@ -19,3 +19,7 @@ bool PlaysToWin(Player& player, const std::string& script);
 
 /// Plays the present level's solution; throws unless it wins.
 void Solve(Player& player);
+
+/// Goes on as a player in a hurry would, claiming rewards and closing prompts and ads, until a
+/// level can be played or the game is completed.
+void GoOnToPlay(Player& player);

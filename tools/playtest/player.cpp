@@ -58,7 +58,7 @@ Player::~Player() {
 void Player::CheckForEscapes() {
   if (escaped.empty()) return;
   const std::vector<std::string> messages = std::exchange(escaped, {});
-  throw PlayError(fmt::format("an exception escaped: {}", fmt::join(messages, "; ")));
+  throw EscapedError(fmt::format("an exception escaped: {}", fmt::join(messages, "; ")));
 }
 
 void Player::Frame() {

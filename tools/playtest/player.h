@@ -9,9 +9,14 @@
 #include "platform/core/date_time.h"
 #include "platform/core/math.h"
 
-/// A command could not be carried out, or the game let an exception escape.
+/// A command could not be carried out.
 struct PlayError : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+
+/// The game let an exception escape.
+struct EscapedError : PlayError {
+  using PlayError::PlayError;
 };
 
 /// Starts the real game, with no window, and plays it as a hand would: at 60 frames to the virtual

@@ -89,6 +89,7 @@ const std::map<std::string, Command> commands{
     {"level", {1, 1, [](const Line& l) { JumpToLevel(l.player, static_cast<int>(l.Number(0))); }}},
     {"settle", {0, 0, [](const Line& l) { WaitForBalls(l.player); }}},
     {"solve", {0, 0, [](const Line& l) { Solve(l.player); }}},
+    {"next", {0, 0, [](const Line& l) { GoOnToPlay(l.player); }}},
     {"shot", {1, 1, [](const Line& l) { Display::SaveScreenshot(l.words[0]); }}},
     {"gizmos", {1, 1, ShootWithGizmos}},
     {"state", {0, 0, PrintState}},
@@ -116,10 +117,15 @@ void RunLine(Player& player, const std::string& text, std::ostream& output) {
 void RunScript(Player& player, std::istream& script, std::ostream& output) {
   int number = 1;
   for (std::string text; std::getline(script, text); ++number) {
+    const auto placed = [&](const std::exception& error) {
+      return fmt::format("line {} ({}): {}", number, text, error.what());
+    };
     try {
       RunLine(player, text, output);
+    } catch (const EscapedError& error) {
+      throw EscapedError(placed(error));
     } catch (const std::exception& error) {
-      throw PlayError(fmt::format("line {} ({}): {}", number, text, error.what()));
+      throw PlayError(placed(error));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "playtest/sight.h"
 
 #include "platform/canvas/mask.h"
+#include "platform/input/hit_test.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sorting.h"
@@ -35,4 +36,9 @@ Ref<SceneObject> Sight::TopmostVisible(std::string_view name) {
     });
   }
   return topmost;
+}
+
+bool Sight::CanClick(std::string_view name) {
+  const Ref<SceneObject> object = TopmostVisible(name);
+  return object && HitTest(Middle(*object)).receiver == object;
 }

@@ -17,4 +17,7 @@ bool IsVisible(const SceneObject& object);
 /// Empty when no object of that name is visible.
 Ref<SceneObject> TopmostVisible(std::string_view name);
 
+/// Whether an object of that name is visible, and a press on its middle would reach it.
+bool CanClick(std::string_view name);
+
 }  // namespace Sight
