@@ -26,6 +26,7 @@
 #include "ui/popups/floating_text.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/shop/store_buttons.h"
 #include "ui/win/win_popup.h"
 
 void RegisterUiComponents() {
@@ -60,4 +61,9 @@ void RegisterUiComponents() {
   ComponentTypes::Register<QuitButton>("QuitButton");
   ComponentTypes::Register<RateUsPopup>("RateUsPopup");
   ComponentTypes::Register<RemoveAdsPopup>("RemoveAdsPopup");
+
+  ComponentTypes::Register<ButtonShop>("ButtonShop");
+  ComponentTypes::Register<RemoveAdsButton>("RemoveAdsButton");
+  ComponentTypes::Register<IAPRestoreButton>("IAPRestoreButton");
+  ComponentTypes::Register<PriceTextSetter>("PriceTextSetter");
 }
