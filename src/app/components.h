@@ -6,6 +6,7 @@ void RegisterDataComponents();
 void RegisterServicesComponents();
 void RegisterGameplayComponents();
 void RegisterObstacleComponents();
+void RegisterBoosterComponents();
 void RegisterUiComponents();
 /// Of gameplay: ropes, screws, chalk and the tutorials.
 void RegisterMechanicComponents();

@@ -32,6 +32,7 @@ void Game::RegisterComponents() {
   RegisterServicesComponents();
   RegisterGameplayComponents();
   RegisterObstacleComponents();
+  RegisterBoosterComponents();
   RegisterUiComponents();
   RegisterMechanicComponents();
 }

@@ -1,10 +1,9 @@
 #include "playtest/levels.h"
 
-#include <fmt/format.h>
-
 #include "data/economy/rules.h"
 #include "data/player/user.h"
 #include "gameplay/balls/ball.h"
+#include "gameplay/boosters/booster_unlocked_popup.h"
 #include "gameplay/flow/scene_transition_manager.h"
 #include "gameplay/level/gameplay_manager.h"
 #include "platform/core/files.h"
@@ -30,7 +29,7 @@ void JumpToLevel(Player& player, int level) {
   User& user = User::cur();
   user.SetLevel(level);
   for (const auto& [booster, unlockLevel] : Rules::general.boosterUnlockLevels) {
-    const std::string flag = fmt::format("BoosterUnlocked_{}", NameOf(booster));
+    const std::string flag = BoosterUnlockedPopup::FlagOf(booster);
     if (level >= unlockLevel && !user.HasFlag(flag)) user.flags.push_back(flag);
   }
   SceneTransitionManager::OpenLevel(level, true);

@@ -7,6 +7,8 @@
 #include "data/rewards/reward_templates.h"
 #include "foundation/lifecycle/wait_and_do_util.h"
 #include "foundation/services.h"
+#include "gameplay/boosters/booster_button_base.h"
+#include "gameplay/boosters/booster_buttons_focuser.h"
 #include "platform/core/log.h"
 #include "ui/effects/ui_fx_gold.h"
 
@@ -84,12 +86,13 @@ Task<> RewardManager::GiveBoosters(RewardType rewardType, Booster booster, Templ
                                    int value) {
   User::cur().AddBoosterAmount(booster, value);
   AddFloatingReward(rewardType, value);
-  const Ref<Transform> button;
+  const Ref<BoosterButtonBase> button = BoosterButtonBase::Find(booster);
   if (!button) {
     RemoveFloatingReward(rewardType, value);
     co_return;
   }
-  co_await FlyAndLinger(rewardType, value, boosterRewardMoveDataSO, icon, button);
+  const BoosterButtonsFocuser::FocusRequest focused;
+  co_await FlyAndLinger(rewardType, value, boosterRewardMoveDataSO, icon, button->GetTransform());
 }
 
 Task<> RewardManager::GiveInfiniteLife(int seconds) {

@@ -6,6 +6,7 @@
 #include "data/player/user.h"
 #include "gameplay/balls/ball.h"
 #include "gameplay/baskets/basket.h"
+#include "gameplay/boosters/booster_unlocked_popup.h"
 #include "gameplay/dispensers/dispenser.h"
 #include "gameplay/dispensers/dispenser_double.h"
 #include "platform/device/preferences.h"
@@ -39,6 +40,12 @@ Task<> GameplayManager::EnterLevel() {
   isGameOver = true;
   if (User::cur().lifeData.GetLifeData().lifes == 0) {
     co_await Instantiate(outOfLivesPopupTemplate)->OpenAsync();
+  }
+  for (const auto& [booster, unlockLevel] : Rules::general.boosterUnlockLevels) {
+    const User& user = User::cur();
+    if (user.Level() < unlockLevel || user.HasFlag(BoosterUnlockedPopup::FlagOf(booster))) continue;
+    const Template<BoosterUnlockedPopup> popup = boosterUnlockedPopupTemplates[booster];
+    if (popup) co_await Instantiate(popup)->Open();
   }
   isGameOver = false;
 }

@@ -6,8 +6,10 @@
 #include "data/player/user.h"
 #include "foundation/audio/audio_manager_extension.h"
 #include "foundation/services.h"
+#include "gameplay/boosters/booster_button_extra_ball.h"
 #include "gameplay/flow/scene_transition_manager.h"
 #include "gameplay/level/gameplay_manager.h"
+#include "platform/scene/scenes.h"
 #include "platform/text/text.h"
 #include "ui/controls/button_base.h"
 #include "ui/popups/popup.h"
@@ -46,6 +48,7 @@ void LosePopup::KeepPlayingClicked() {
 
 void LosePopup::KeepPlaying() {
   popup->Close();
+  Scenes::FindFirst<BoosterButtonExtraBall>()->AddBalls(3);
   GameplayManager::instance->isGameOver = false;
   ++GameplayManager::instance->retries;
   ++GameplayManager::consecutiveFails;
