@@ -4,7 +4,10 @@
 #include "services/ads/mediation/mediation_wrapper.h"
 #include "services/ads/network/network_wrapper.h"
 #include "services/consent/consent_manager.h"
+#include "services/consent/custom_gdpr.h"
+#include "services/consent/privacy_settings_button.h"
 #include "services/unused/ad_manager_dummy.h"
+#include "services/unused/consent_tester.h"
 
 void RegisterServicesComponents() {
   using ComponentTypes::Register;
@@ -13,4 +16,10 @@ void RegisterServicesComponents() {
   Register<AdmobAdSDK>("AdmobAdSDK");
   Register<MaxAdSDK>("MaxAdSDK");
   Register<TarskGdprManager>("TarskGdprManager");
+  Register<PrivacySettingsButton>("PrivacySettingsButton");
+  Register<CustomGdpr>("CustomGdpr");
+  Register<CustomGdprSwitchToggle>("CustomGdprSwitchToggle");
+  Register<CustomGdprTermsAndPrivacyText>("CustomGdprTermsAndPrivacyText");
+  Register<TarskGdprTester>("TarskGdprTester");
+  Register<MyAdManagerTemp>("MyAdManagerTemp");
 }

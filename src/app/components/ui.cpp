@@ -26,6 +26,11 @@
 #include "ui/popups/floating_text.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/settings/audio_switches.h"
+#include "ui/settings/link_buttons.h"
+#include "ui/settings/settings_panel.h"
+#include "ui/shop/rewarded_coins.h"
+#include "ui/shop/shop_popup.h"
 #include "ui/shop/store_buttons.h"
 #include "ui/win/win_popup.h"
 
@@ -66,4 +71,15 @@ void RegisterUiComponents() {
   ComponentTypes::Register<RemoveAdsButton>("RemoveAdsButton");
   ComponentTypes::Register<IAPRestoreButton>("IAPRestoreButton");
   ComponentTypes::Register<PriceTextSetter>("PriceTextSetter");
+  ComponentTypes::Register<ShopPopup>("ShopPopup");
+  ComponentTypes::Register<Shop_RewardedCoinPack>("Shop_RewardedCoinPack");
+  ComponentTypes::Register<RewardedCoinOfferPopup>("RewardedCoinOfferPopup");
+
+  ComponentTypes::Register<Gameplay_SettingsButton>("Gameplay_SettingsButton");
+  ComponentTypes::Register<SettingsPanel>("SettingsPanel");
+  ComponentTypes::Register<SettingsButton>("SettingsButton");
+  ComponentTypes::Register<Settings_SoundButton>("Settings_SoundButton");
+  ComponentTypes::Register<Settings_MusicButton>("Settings_MusicButton");
+  ComponentTypes::Register<Settings_ContactButton>("Settings_ContactButton");
+  ComponentTypes::Register<Settings_PrivacyButton>("Settings_PrivacyButton");
 }

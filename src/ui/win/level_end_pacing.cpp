@@ -1,4 +1,5 @@
 #include "ui/win/level_end_pacing.h"
+#include "ui/offers/ad_removal.h"
 
 #include "data/economy/rules.h"
 #include "data/player/user.h"
@@ -36,7 +37,7 @@ bool LevelEndPacing::IsInterstitialDue(int nextLevel) {
 }
 
 Task<bool> LevelEndPacing::ShoudShowRemoveAdsPopup() {
-  if (User::cur().RemovedAds() || !RemoteConfigManager::show_remove_ads_iap()) co_return false;
+  if (!IsAdRemovalOnOffer()) co_return false;
   std::optional<Rules::RemoveAdsPopupRules> rules;
   try {
     rules = co_await Rules::GetRemoveAdsPopupRules();
