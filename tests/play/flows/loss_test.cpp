@@ -71,7 +71,7 @@ TEST_F(LossFlow, TheFavourBundleContinuesTheLevelAndIsSoldOnce) {
   Pay();
   Play("wait 0.6");
   EXPECT_FALSE(IsShown("FavorBundlePanel"));
-  Play("wait 15");
+  Play("wait 4");
   EXPECT_TRUE(CanPlay());
   EXPECT_EQ(BallsLeft(), 3);
   EXPECT_EQ(User::cur().Gold(), 5100);
