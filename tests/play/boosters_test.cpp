@@ -130,6 +130,20 @@ TEST_F(Boosters, ThreeAreBoughtForExactlyThePriceAndCountedAsTheyLand) {
   }
 }
 
+TEST_F(Boosters, OneCoinShortOpensTheShopAndRewardsLandInFrontOfIt) {
+  EnterWith(0);
+  User::cur().SetGold(2249);
+  Press(Booster::extraBall);
+  Play("click buyButton\nwait 0.5");
+  EXPECT_THAT(Popups(), testing::UnorderedElementsAre("BoosterBuyPopup", "ShopPopup"));
+  EXPECT_EQ(User::cur().Gold(), 2249);
+  EXPECT_EQ(Stock(Booster::extraBall), 0);
+
+  const Vec2 button = Scenes::FindObject("newBlockButton")->GetTransform().Position();
+  Services::rewardManager()->GiveReward(RewardType::newBlock, 1);
+  EXPECT_EQ(HitTest(button).receiver->Name(), "newBlockButton");
+}
+
 TEST_F(Boosters, AVideoGivesOneOnlyWhenWatchedEvenIfThePopupHasGone) {
   EnterWith(0);
   Play("wait 2");

@@ -30,7 +30,7 @@ class BasketEnlarger final : public Component {
 
   Ref<Basket> basket;
   TweenDataFloat enlargeTD;
-  TweenDataFloat enlargeMoveTD;  // How far it rises.
+  TweenDataFloat enlargeMoveTD;  // By how much it moves up, not where to.
   Ref<SortingGroup> sortingGroup;
   Ref<ButtonBase> button;
   Ref<SceneObject> outline;
