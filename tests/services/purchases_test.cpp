@@ -1,6 +1,7 @@
 #include "data/player/user.h"
 #include "data/rewards/reward_manager.h"
 #include "foundation/audio/audio_manager.h"
+#include "platform/core/files.h"
 #include "platform/device/atomic_file.h"
 #include "platform/input/input.h"
 #include "platform/sdk/local/store_ledger.h"
@@ -138,6 +139,16 @@ TEST_F(Purchases, APaymentLeftByAnEarlierRunIsGranted) {
   RunSeconds(1);
   EXPECT_EQ(User::LoadUser().Gold(), 15000);
   EXPECT_THAT(StoreLedger::Read().Entries(), IsEmpty());
+}
+
+TEST_F(Purchases, ALedgerThatCannotBeReadIsNotWrittenOver) {
+  const std::string damaged = R"({"purchases": [{"product": "com.tarskgames.quorvel.pack6", )";
+  folder.Write("store.json", damaged);
+  Start();
+  Buy("pack1");
+  EXPECT_EQ(User::LoadUser().Gold(), 2500);
+  EXPECT_EQ(Unconfirmed(), 0);
+  EXPECT_EQ(ReadFile(folder.Path() / "store.json.unreadable"), damaged);
 }
 
 TEST_F(Purchases, NothingIsConfirmedUnlessTheSaveSucceeded) {

@@ -1,7 +1,9 @@
-#include <fmt/format.h>
-
+#include "data/player/user.h"
 #include "foundation/services.h"
 #include "game_support/game_test.h"
+#include "platform/core/files.h"
+#include "platform/device/atomic_file.h"
+#include "platform/device/preferences.h"
 #include "services/ads/i_ad_manager.h"
 #include "services/consent/consent_manager.h"
 #include "services/remote_config/remote_config_manager.h"
@@ -49,15 +51,52 @@ TEST_F(ServicesInGame, ConsentGivenInALevelStartsAdsThatStayThroughSceneLoads) {
   EXPECT_TRUE(Scenes::FindObject("TestBanner"));
 }
 
+constexpr auto paidBundle = R"({"purchases": [
+    {"product": "com.tarskgames.quorvel.bundle2", "transaction": "paid earlier"}]})";
+
+/// Starts the game again, and expects it to end up with that bundle exactly once.
+void ExpectOneBundleAfterRestart(const TempFolder& data) {
+  const Json user = RunPlaytest(data.Path(), "wait 3\nstate").LastState().At("user");
+  EXPECT_EQ(user.At("gold").AsInt(), 100 + 25000);
+  EXPECT_EQ(user.At("boostersOwned").Dump(), R"({"extraBall":5,"tubeEnlarger":5,"newBlock":5})");
+  EXPECT_THAT(ReadFile(data.Path() / "store.json"), Not(testing::HasSubstr("paid earlier")));
+  EXPECT_THAT(ReadFile(data.Path() / "prefs.json"), Not(testing::HasSubstr("paid earlier")));
+}
+
 TEST_F(ServicesInGame, StoppingDuringAGrantNeitherLosesThePurchaseNorRepeatsIt) {
-  for (const double stopAfter : {0.05, 0.2, 0.7, 1.1, 1.35, 1.4, 1.45, 1.5, 2.0}) {
+  // A pause saves the record with a part of the bundle in it.
+  for (const char* script : {"wait 0.05", "wait 0.7", "wait 1.35", "wait 1.45", "wait 2",
+                             "wait 0.3\npause", "wait 0.9\npause", "wait 1.3\npause",
+                             "wait 0.3\npause\nresume\nwait 0.6"}) {
+    SCOPED_TRACE(script);
     const TempFolder data;
-    data.Write("store.json", R"({"purchases": [
-        {"product": "com.tarskgames.quorvel.bundle2", "transaction": "paid earlier"}]})");
-    ASSERT_EQ(RunPlaytest(data.Path(), fmt::format("wait {}", stopAfter)).exitCode, 0);
-    const Json user = RunPlaytest(data.Path(), "wait 3\nstate").LastState().At("user");
-    EXPECT_EQ(user.At("gold").AsInt(), 100 + 25000) << stopAfter;
+    data.Write("store.json", paidBundle);
+    ASSERT_EQ(RunPlaytest(data.Path(), script).exitCode, 0);
+    ExpectOneBundleAfterRestart(data);
   }
+}
+
+TEST_F(ServicesInGame, AGrantIsFinishedFromWhateverWasOnTheDisk) {
+  folder.Write("store.json", paidBundle);
+  const auto restartFromHere = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const TempFolder data;
+    data.Write("prefs.json", ReadFile(folder.Path() / "prefs.json"));
+    data.Write("store.json", paidBundle);
+    ExpectOneBundleAfterRestart(data);
+  };
+  Play("wait 0.9");
+  Preferences::SetInt("soundOn", 0);
+  Preferences::Flush();
+  restartFromHere("the preferences were written without the record");
+
+  static const auto realRename = fileCalls.rename;
+  fileCalls.rename = [](const char* from, const char* to) {
+    return std::string_view(to).ends_with("store.json") ? -1 : realRename(from, to);
+  };
+  Play("wait 1");
+  ASSERT_EQ(User::LoadUser().Gold(), 100 + 25000);
+  restartFromHere("the record was saved and the purchase not confirmed");
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ class User {
   static User LoadUser();
   /// Whether the record has reached the disk.
   static bool SaveUser(const User& user);
-  static bool SaveUser() { return SaveUser(cur()); }
+  static bool SaveUser();
+  /// Raised before the current record is saved. Preferences set now are written along with it.
+  static inline Event<> OnBeforeSave;
 
   int Gold() const { return goldSafe; }
   void SetGold(int value);

@@ -57,3 +57,8 @@ bool User::SaveUser(const User& user) {
   Preferences::SetString(userPrefsKey, Codec::Serialize(user));
   return Preferences::Flush();
 }
+
+bool User::SaveUser() {
+  OnBeforeSave.Raise();
+  return SaveUser(cur());
+}

@@ -71,3 +71,12 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
   // The new name survives a power cut only once the folder is on the disk too.
   File(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).SyncAndClose();
 }
+
+std::filesystem::path MoveFileAside(const std::filesystem::path& path) {
+  std::filesystem::path aside = path.string() + ".unreadable";
+  for (int copy = 2; exists(symlink_status(aside)); ++copy) {
+    aside = path.string() + ".unreadable-" + std::to_string(copy);
+  }
+  if (fileCalls.rename(path.c_str(), aside.c_str()) != 0) Fail("move aside", path);
+  return aside;
+}

@@ -54,14 +54,7 @@ bool ReadEntries() try {
 }
 
 void MoveAside() {
-  fs::path aside = store.file.string() + ".unreadable";
-  for (int copy = 2; fs::exists(fs::symlink_status(aside)); ++copy) {
-    aside = fmt::format("{}.unreadable-{}", store.file.string(), copy);
-  }
-  if (fileCalls.rename(store.file.c_str(), aside.c_str()) != 0) {
-    throw std::system_error(errno, std::generic_category(),
-                            "cannot move the unreadable ones aside");
-  }
+  const fs::path aside = MoveFileAside(store.file);
   store.fileIsUnreadable = false;
   Log::Error(fmt::format("The preferences could not be read; they are kept as {}", aside.string()));
 }

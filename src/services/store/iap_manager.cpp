@@ -4,6 +4,7 @@
 
 #include "data/player/user.h"
 #include "services/sdk_calls.h"
+#include "services/store/grant_journal.h"
 #include "services/store/product_grants.h"
 
 class IAPManager::StoreListener final : public IStoreListener {
@@ -119,14 +120,16 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const Purchase& purchase) {
 Task<> IAPManager::Fulfil(Purchase purchase) {
   const Product& product = purchase.product;
   co_await OnBeforeProductPurchased.Invoke(product);
-  co_await GrantProduct(product);
+  co_await GrantPurchase(purchase);
   if (!User::SaveUser()) {
     Log::Error("The record could not be saved, so " + product.id + " stays unconfirmed.");
     co_return;
   }
   pendingPurchases.erase(product.id);
-  Guarded("IAP confirmation failed: ",
-          [&] { m_StoreController->ConfirmPendingPurchase(purchase); });
+  Guarded("IAP confirmation failed: ", [&] {
+    m_StoreController->ConfirmPendingPurchase(purchase);
+    GrantJournal::Forget(purchase.transactionId);
+  });
   OnProductPurchased.Raise(product);
 }
 

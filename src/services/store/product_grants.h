@@ -3,6 +3,6 @@
 #include "platform/core/task.h"
 #include "platform/sdk/store.h"
 
-/// Gives the player what a product contains, and completes when all of it is in the record.
-/// It goes on through scene loads.
-Task<> GrantProduct(Product product);
+/// Gives the player what the purchase contains, bar what an earlier run has given and saved, and
+/// completes when all of it is in the record. It goes on through scene loads.
+Task<> GrantPurchase(Purchase purchase);

@@ -2,12 +2,13 @@
 #include "foundation/utils/layout.h"
 #include "foundation/utils/physics.h"
 #include "foundation/utils/scene_objects.h"
+#include "platform/canvas/image.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/tween/animation_clip.h"
-#include "support/engine_test.h"
+#include "support/canvas_test.h"
 
 namespace {
 
@@ -59,6 +60,18 @@ TEST_F(SceneUtils, MeasureAndInsetRectangles) {
   EXPECT_EQ(FitIntoFrame(inner, frame), -10);
   SetLeft(inner, -3);
   EXPECT_EQ(FitIntoFrame(inner, frame), 6);
+}
+
+using InterfaceUtils = CanvasTest;
+
+TEST_F(InterfaceUtils, FindThePointerOverAnImageAtItsSpritesSize) {
+  BuildCanvas(R"({"name": "Picture", "size": [800, 800], "Image": {"sprite": "white"}})");
+  Pointer::Press({4, 0});
+  EXPECT_TRUE(IsPointerOverUIObject());
+  SetSpriteNativeSize(*Find<Image>("Picture"), Sprite::Named("coin"));
+  EXPECT_FALSE(IsPointerOverUIObject());
+  Pointer::Move({0.2f, 0});
+  EXPECT_TRUE(IsPointerOverUIObject());
 }
 
 TEST_F(SceneUtils, SeeUpToTheEdgeOfTheView) {

@@ -31,7 +31,7 @@ class LocalConsent final : public ConsentSdk, StandIn {
   void Update(const ConsentRequest&, Done onUpdated) override {
     Begin("update", [this, onUpdated] {
       Later([this, onUpdated] {
-        if (!Fails()) Apply(ReadDataFile<Choice>(ChoiceFile()));
+        if (!Fails()) Apply(ReadDataFile<Choice>(ChoiceFile()).value_or(Choice()));
         Answer(onUpdated, !Fails());
       });
     });

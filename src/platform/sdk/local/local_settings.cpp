@@ -3,7 +3,7 @@
 #include "platform/sdk/local/data_file.h"
 
 LocalSettings LocalSettings::Read(const std::filesystem::path& file) {
-  return ReadDataFile<LocalSettings>(file);
+  return ReadDataFile<LocalSettings>(file).value_or(LocalSettings());
 }
 
 void LocalSettings::Describe(Fields& fields) {

@@ -1,7 +1,10 @@
 #include "platform/sdk/local/store_ledger.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "platform/core/clock.h"
 #include "platform/device/atomic_file.h"
 #include "platform/device/data_folder.h"
 #include "platform/sdk/local/data_file.h"
@@ -16,7 +19,12 @@ void StoreLedger::Entry::Describe(Fields& fields) {
   fields("product", product)("transaction", transaction)("confirmed", confirmed);
 }
 
-StoreLedger StoreLedger::Read() { return ReadDataFile<StoreLedger>(LedgerFile()); }
+StoreLedger StoreLedger::Read() {
+  if (auto ledger = ReadDataFile<StoreLedger>(LedgerFile())) return std::move(*ledger);
+  StoreLedger empty;
+  empty.fileIsUnreadable = true;
+  return empty;
+}
 
 void StoreLedger::Describe(Fields& fields) {
   fields("transactionCount", transactionCount)("purchases", purchases);
@@ -24,7 +32,9 @@ void StoreLedger::Describe(Fields& fields) {
 
 StoreLedger::Entry StoreLedger::Add(const std::string& product) {
   StoreLedger next = *this;
-  next.purchases.push_back({product, "test-" + std::to_string(++next.transactionCount)});
+  // The time keeps an id from coming up again in a ledger that was lost and begun anew.
+  const auto second = floor<std::chrono::seconds>(Clock::Now()).time_since_epoch().count();
+  next.purchases.push_back({product, fmt::format("test-{}-{}", second, ++next.transactionCount)});
   Become(std::move(next));
   return purchases.back();
 }
@@ -48,6 +58,8 @@ void StoreLedger::Become(StoreLedger next) {
   }
   Json json;
   json.Set("transactionCount", next.transactionCount).Set("purchases", std::move(entries));
+  if (fileIsUnreadable) MoveFileAside(LedgerFile());
+  fileIsUnreadable = next.fileIsUnreadable = false;
   WriteFileAtomically(LedgerFile(), json.Dump());
   *this = std::move(next);
 }

@@ -32,4 +32,5 @@ class StoreLedger {
 
   int transactionCount = 0;
   std::vector<Entry> purchases;
+  bool fileIsUnreadable = false;  // and has yet to be moved aside
 };
