@@ -97,9 +97,8 @@ TEST_F(Shop, EveryProductOnOfferGivesWhatItsCardShowsAtItsPrice) {
     if (removesAds) Play("tap -6.5 0\nwheel 30\nwait 1");
     const Ref<SceneObject> button = Scenes::FindObject(product + "Button");
     EXPECT_EQ(Promised(*button->Parent()), goods);
-    EXPECT_EQ(
-        button->FindDescendant("Label")->GetComponent<Text>()->PlainText(),
-        IAPManager::GetProduct("com.tarskgames.quorvel." + product)->metadata.localizedPriceString);
+    EXPECT_EQ(button->FindDescendant("Label")->GetComponent<Text>()->PlainText(),
+              IAPManager::GetProduct("com.tarskgames.quorvel." + product)->metadata.priceText);
 
     const Goods before = Owned();
     Buy(button->Name());

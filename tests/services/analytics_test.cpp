@@ -53,7 +53,7 @@ TEST_F(Analytics, ATestDeviceSendsNothing) {
 TEST_F(Analytics, AFailedStartCompletesAndHoldsBackAllButAttributionForGood) {
   Install(R"({"analytics": {"mode": "fails"}})");
   StartAnalytics();
-  EXPECT_THAT(logged, Contains("Could not resolve all Firebase dependencies: UnavailableOther"));
+  EXPECT_THAT(logged, Contains("Could not resolve all Firebase dependencies: Broken"));
   Install();
   StartAnalytics();
   AnalyticsManager::LogFirebaseEvent("lost");

@@ -108,8 +108,7 @@ TEST_F(Purchases, WhatIsRefusedCancelledOrDeclinedGrantsNothing) {
   Input::FeedBack();
   RunFrames();
   Buy("pack1");
-  EXPECT_THAT(LoggedTexts("store", "refused", "reason"),
-              ElementsAre("UserCancelled", "PaymentDeclined"));
+  EXPECT_THAT(LoggedTexts("store", "refused", "reason"), ElementsAre("Cancelled", "Declined"));
   EXPECT_EQ(User::cur().Gold(), 0);
 }
 
@@ -216,7 +215,7 @@ TEST_F(Purchases, APriceThatTheFontCannotShowIsSpeltOut) {
         text);
   }
   Start(R"({"store": {"currency": "JPY"}})");
-  EXPECT_EQ(IAPManager::GetProduct(Id("pack1"))->metadata.localizedPriceString, "¥398");
+  EXPECT_EQ(IAPManager::GetProduct(Id("pack1"))->metadata.priceText, "¥398");
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ class RemoteConfig : public ServicesTest, public testing::WithParamInterface<Fet
 INSTANTIATE_TEST_SUITE_P(Each, RemoteConfig,
                          testing::Values(Fetch{"InTime", R"({"delay": 4.8})", 4.8, fetched},
                                          Fetch{"TooLate", R"({"delay": 5.2})", 5, byDefault},
-                                         Fetch{"FailsTooLate", R"({"mode": "fails", "delay": 5.2})", 5, byDefault},
-Fetch{"Offline", R"({"mode": "fails"})", 0.1, byDefault},
+                                         Fetch{"FailsTooLate", R"({"mode": "fails", "delay": 5.2})",
+                                               5, byDefault},
+                                         Fetch{"Offline", R"({"mode": "fails"})", 0.1, byDefault},
                                          Fetch{"Unusable", R"({"mode": "throws"})", 0, byDefault}),
                          [](const auto& info) { return info.param.name; });
 

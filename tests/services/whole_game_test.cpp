@@ -65,9 +65,9 @@ void ExpectOneBundleAfterRestart(const TempFolder& data) {
 
 TEST_F(ServicesInGame, StoppingDuringAGrantNeitherLosesThePurchaseNorRepeatsIt) {
   // A pause saves the record with a part of the bundle in it.
-  for (const char* script : {"wait 0.05", "wait 0.7", "wait 1.35", "wait 1.45", "wait 2",
-                             "wait 0.3\npause", "wait 0.9\npause", "wait 1.3\npause",
-                             "wait 0.3\npause\nresume\nwait 0.6"}) {
+  for (const char* script :
+       {"wait 0.05", "wait 0.7", "wait 1.35", "wait 1.45", "wait 2", "wait 0.3\npause",
+        "wait 0.9\npause", "wait 1.3\npause", "wait 0.3\npause\nresume\nwait 0.6"}) {
     SCOPED_TRACE(script);
     const TempFolder data;
     data.Write("store.json", paidBundle);

@@ -16,13 +16,13 @@ struct AnalyticsParameter {
   bool operator==(const AnalyticsParameter&) const = default;
 };
 
-enum class DependencyStatus { available, unavailableDisabled, unavailableOther };
+enum class DependencyStatus { available, switchedOff, broken };
 
 constexpr std::string_view NameOf(DependencyStatus status) {
   switch (status) {
     case DependencyStatus::available: return "Available";
-    case DependencyStatus::unavailableDisabled: return "UnavailableDisabled";
-    default: return "UnavailableOther";
+    case DependencyStatus::switchedOff: return "SwitchedOff";
+    default: return "Broken";
   }
 }
 

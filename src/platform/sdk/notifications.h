@@ -48,7 +48,7 @@ enum class PermissionStatus { pending, allowed, denied };
 
 constexpr std::string_view NameOf(PermissionStatus status) {
   switch (status) {
-    case PermissionStatus::pending: return "RequestPending";
+    case PermissionStatus::pending: return "Pending";
     case PermissionStatus::allowed: return "Allowed";
     default: return "Denied";
   }

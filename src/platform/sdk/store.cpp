@@ -7,17 +7,16 @@ void StoreConfiguration::AddProduct(std::string_view id, ProductType type) {
   products.push_back({std::string(id), type});
 }
 
-std::string_view NameOf(InitializationFailureReason reason) {
-  return reason == InitializationFailureReason::noProductsAvailable ? "NoProductsAvailable"
-                                                                    : "PurchasingUnavailable";
+std::string_view NameOf(StoreFault reason) {
+  return reason == StoreFault::nothingOnSale ? "NothingOnSale" : "Unreachable";
 }
 
-std::string_view NameOf(PurchaseFailureReason reason) {
+std::string_view NameOf(Refusal reason) {
   switch (reason) {
-    case PurchaseFailureReason::userCancelled: return "UserCancelled";
-    case PurchaseFailureReason::paymentDeclined: return "PaymentDeclined";
-    case PurchaseFailureReason::existingPurchasePending: return "ExistingPurchasePending";
-    case PurchaseFailureReason::duplicateTransaction: return "DuplicateTransaction";
-    default: return "ProductUnavailable";
+    case Refusal::cancelled: return "Cancelled";
+    case Refusal::declined: return "Declined";
+    case Refusal::sheetAlreadyOpen: return "SheetAlreadyOpen";
+    case Refusal::alreadyOwned: return "AlreadyOwned";
+    default: return "NotOnSale";
   }
 }

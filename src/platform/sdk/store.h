@@ -11,10 +11,10 @@ enum class ProductType { consumable, nonConsumable };
 
 /// What the store says of a product, for the player's country.
 struct ProductMetadata {
-  std::string localizedTitle;
-  std::string localizedPriceString;  ///< "$1.99"
-  std::string isoCurrencyCode;       ///< "USD"
-  double localizedPrice = 0;
+  std::string title;
+  std::string priceText;     ///< "$1.99"
+  std::string currencyCode;  ///< "USD"
+  double price = 0;
 };
 
 struct Product {
@@ -42,24 +42,26 @@ class StoreConfiguration {
   std::vector<Product> products;
 };
 
-enum class InitializationFailureReason { purchasingUnavailable, noProductsAvailable };
-enum class PurchaseFailureReason {
-  userCancelled,
-  paymentDeclined,
-  existingPurchasePending,
-  duplicateTransaction,
-  productUnavailable,
+/// Why the store did not start.
+enum class StoreFault { unreachable, nothingOnSale };
+/// Why a purchase did not happen.
+enum class Refusal {
+  cancelled,
+  declined,
+  sheetAlreadyOpen,
+  alreadyOwned,
+  notOnSale,
 };
-std::string_view NameOf(InitializationFailureReason reason);
-std::string_view NameOf(PurchaseFailureReason reason);
+std::string_view NameOf(StoreFault reason);
+std::string_view NameOf(Refusal reason);
 
-struct PurchaseFailureDescription {
-  PurchaseFailureReason reason;
+struct ExplainedRefusal {
+  Refusal reason;
   std::string message;
 };
 
 /// A purchase that is answered with `pending` stays unconfirmed.
-enum class PurchaseProcessingResult { complete, pending };
+enum class DeliveryAnswer { complete, pending };
 
 class StoreController {
  public:
@@ -67,7 +69,7 @@ class StoreController {
   /// Null for an id that the store does not sell.
   virtual const Product* FindProduct(std::string_view id) const = 0;
   /// Opens the store's own purchase screen.
-  virtual void InitiatePurchase(const std::string& productId) = 0;
+  virtual void StartPurchase(const std::string& productId) = 0;
   virtual void ConfirmPendingPurchase(const Purchase& purchase) = 0;
 };
 
@@ -80,17 +82,15 @@ class StoreExtensions {
 };
 
 /// How the store answers, always on the main thread.
-class IStoreListener {
+class StoreObserver {
  public:
-  virtual ~IStoreListener() = default;
+  virtual ~StoreObserver() = default;
   virtual void OnInitialized(StoreController& controller, StoreExtensions& extensions) = 0;
-  virtual void OnInitializeFailed(InitializationFailureReason reason) = 0;
-  virtual void OnInitializeFailed(InitializationFailureReason reason,
-                                  const std::string& message) = 0;
-  virtual PurchaseProcessingResult ProcessPurchase(const Purchase& purchase) = 0;
-  virtual void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) = 0;
-  virtual void OnPurchaseFailed(const Product& product,
-                                const PurchaseFailureDescription& description) = 0;
+  virtual void OnInitializeFailed(StoreFault reason) = 0;
+  virtual void OnInitializeFailed(StoreFault reason, const std::string& message) = 0;
+  virtual DeliveryAnswer ProcessPurchase(const Purchase& purchase) = 0;
+  virtual void OnPurchaseFailed(const Product& product, Refusal reason) = 0;
+  virtual void OnPurchaseFailed(const Product& product, const ExplainedRefusal& description) = 0;
 };
 
 /// The service that takes payments.
@@ -100,5 +100,5 @@ class StoreSdk {
   /// Must have completed before `Initialize`.
   virtual Task<> InitializeCore() = 0;
   /// The listener must live for the rest of the process.
-  virtual void Initialize(IStoreListener& listener, const StoreConfiguration& configuration) = 0;
+  virtual void Initialize(StoreObserver& listener, const StoreConfiguration& configuration) = 0;
 };

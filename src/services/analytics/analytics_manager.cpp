@@ -113,8 +113,7 @@ void AnalyticsManager::TrackAdjustEvent(const std::string& eventToken) {
 }
 
 void AnalyticsManager::TrackAdjustIAPEvent(const Product& product, const std::string& eventToken) {
-  const AttributionEvent::Revenue revenue{product.metadata.localizedPrice,
-                                          product.metadata.isoCurrencyCode};
+  const AttributionEvent::Revenue revenue{product.metadata.price, product.metadata.currencyCode};
   TrackAdjustEvent(AttributionEvent{eventToken, revenue});
   TrackAdjustEvent(AttributionEvent{std::string(BuildSettings::attributionRevenueToken), revenue});
 }

@@ -7,24 +7,21 @@
 #include "services/store/grant_journal.h"
 #include "services/store/product_grants.h"
 
-class IAPManager::StoreListener final : public IStoreListener {
+class IAPManager::StoreListener final : public StoreObserver {
   void OnInitialized(StoreController& controller, StoreExtensions& extensions) override {
     IAPManager::OnInitialized(controller, extensions);
   }
-  void OnInitializeFailed(InitializationFailureReason reason) override {
-    IAPManager::OnInitializeFailed(reason);
-  }
-  void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override {
+  void OnInitializeFailed(StoreFault reason) override { IAPManager::OnInitializeFailed(reason); }
+  void OnInitializeFailed(StoreFault reason, const std::string& message) override {
     IAPManager::OnInitializeFailed(reason, message);
   }
-  PurchaseProcessingResult ProcessPurchase(const Purchase& purchase) override {
+  DeliveryAnswer ProcessPurchase(const Purchase& purchase) override {
     return IAPManager::ProcessPurchase(purchase);
   }
-  void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override {
+  void OnPurchaseFailed(const Product& product, Refusal reason) override {
     IAPManager::OnPurchaseFailed(product, reason);
   }
-  void OnPurchaseFailed(const Product& product,
-                        const PurchaseFailureDescription& description) override {
+  void OnPurchaseFailed(const Product& product, const ExplainedRefusal& description) override {
     IAPManager::OnPurchaseFailed(product, description);
   }
 };
@@ -69,12 +66,9 @@ void IAPManager::OnInitialized(StoreController& controller, StoreExtensions& ext
   OnInitialize.Raise();
 }
 
-void IAPManager::OnInitializeFailed(InitializationFailureReason reason) {
-  OnInitializeFailed(reason, {});
-}
+void IAPManager::OnInitializeFailed(StoreFault reason) { OnInitializeFailed(reason, {}); }
 
-void IAPManager::OnInitializeFailed(InitializationFailureReason reason,
-                                    const std::string& message) {
+void IAPManager::OnInitializeFailed(StoreFault reason, const std::string& message) {
   QRNDebug::LogWarning(fmt::format("IAP failed to start: {} {}", NameOf(reason), message));
   initialized = false;
 }
@@ -98,12 +92,12 @@ void IAPManager::PurchaseProduct(std::string_view productId) {
   if (pendingPurchases.contains(productId)) return refuse("Product request already in progress");
 
   startedPurchases.insert(product->id);
-  if (!Guarded("IAP failed: ", [&] { m_StoreController->InitiatePurchase(product->id); })) {
+  if (!Guarded("IAP failed: ", [&] { m_StoreController->StartPurchase(product->id); })) {
     startedPurchases.erase(product->id);
   }
 }
 
-PurchaseProcessingResult IAPManager::ProcessPurchase(const Purchase& purchase) {
+DeliveryAnswer IAPManager::ProcessPurchase(const Purchase& purchase) {
   QRNDebug::LogFormat("[IAP] Delivered {0}, transaction {1}, restored {2}", purchase.product.id,
                       purchase.transactionId, purchase.isRestored);
   const bool wasTapped = startedPurchases.erase(purchase.product.id) > 0;
@@ -114,7 +108,7 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const Purchase& purchase) {
     pendingPurchases.insert(purchase.product.id);
     Fulfil(purchase);
   }
-  return PurchaseProcessingResult::pending;
+  return DeliveryAnswer::pending;
 }
 
 Task<> IAPManager::Fulfil(Purchase purchase) {
@@ -133,13 +127,12 @@ Task<> IAPManager::Fulfil(Purchase purchase) {
   OnProductPurchased.Raise(product);
 }
 
-void IAPManager::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {
+void IAPManager::OnPurchaseFailed(const Product& product, Refusal reason) {
   QRNDebug::LogWarningFormat("IAP failed: {0}", NameOf(reason));
   Forget(product);
 }
 
-void IAPManager::OnPurchaseFailed(const Product& product,
-                                  const PurchaseFailureDescription& description) {
+void IAPManager::OnPurchaseFailed(const Product& product, const ExplainedRefusal& description) {
   QRNDebug::LogWarningFormat("Purcase failed for {0}: {1}-{2}", product.id,
                              NameOf(description.reason), description.message);
   Forget(product);

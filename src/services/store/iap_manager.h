@@ -53,12 +53,11 @@ class IAPManager {
   using Ids = std::set<std::string, std::less<>>;
 
   static void OnInitialized(StoreController& controller, StoreExtensions& extensions);
-  static void OnInitializeFailed(InitializationFailureReason reason);
-  static void OnInitializeFailed(InitializationFailureReason reason, const std::string& message);
-  static PurchaseProcessingResult ProcessPurchase(const Purchase& purchase);
-  static void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason);
-  static void OnPurchaseFailed(const Product& product,
-                               const PurchaseFailureDescription& description);
+  static void OnInitializeFailed(StoreFault reason);
+  static void OnInitializeFailed(StoreFault reason, const std::string& message);
+  static DeliveryAnswer ProcessPurchase(const Purchase& purchase);
+  static void OnPurchaseFailed(const Product& product, Refusal reason);
+  static void OnPurchaseFailed(const Product& product, const ExplainedRefusal& description);
   static void OnRestore(bool success, const std::string& error);
   static void RequireReady();
   static void Forget(const Product& product);

@@ -7,7 +7,7 @@
 
 std::string ProductMetadataExtensionMethods::GetLocalizedPriceStringISO(
     const ProductMetadata& metadata, const Font& font) {
-  if (font.HasGlyphs(metadata.localizedPriceString)) return metadata.localizedPriceString;
-  if (metadata.isoCurrencyCode == "RUB") return fmt::format("{0} p.", metadata.localizedPrice);
-  return fmt::format("{0} {1}", metadata.isoCurrencyCode, metadata.localizedPrice);
+  if (font.HasGlyphs(metadata.priceText)) return metadata.priceText;
+  if (metadata.currencyCode == "RUB") return fmt::format("{0} p.", metadata.price);
+  return fmt::format("{0} {1}", metadata.currencyCode, metadata.price);
 }

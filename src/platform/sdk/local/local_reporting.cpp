@@ -15,8 +15,7 @@ class LocalAnalytics final : public AnalyticsSdk, StandIn {
     Accept("start");
     co_await Delay();
     if (Works()) co_return DependencyStatus::available;
-    co_return IsEmpty() ? DependencyStatus::unavailableDisabled
-                        : DependencyStatus::unavailableOther;
+    co_return IsEmpty() ? DependencyStatus::switchedOff : DependencyStatus::broken;
   }
 
   void LogEvent(const std::string& name,

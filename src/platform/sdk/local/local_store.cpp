@@ -19,7 +19,7 @@ class LocalStore final : public StoreSdk, StoreController, StoreExtensions, Stan
 
   Task<> InitializeCore() override { return Task<>::Completed(); }
 
-  void Initialize(IStoreListener& newListener, const StoreConfiguration& configuration) override {
+  void Initialize(StoreObserver& newListener, const StoreConfiguration& configuration) override {
     Accept("start", {{"products", configuration.Products().size()}});
     listener = &newListener;
     Later([this, wanted = configuration.Products()] { Connect(wanted); });
@@ -30,15 +30,15 @@ class LocalStore final : public StoreSdk, StoreController, StoreExtensions, Stan
     return found == products.end() ? nullptr : &*found;
   }
 
-  void InitiatePurchase(const std::string& productId) override {
+  void StartPurchase(const std::string& productId) override {
     Accept("purchase", {{"product", productId}});
     const Product* product = FindProduct(productId);
     if (!product) {
-      Refuse({productId}, PurchaseFailureReason::productUnavailable);
+      Refuse({productId}, Refusal::notOnSale);
     } else if (sheet && !sheet->IsMarkedDestroyed()) {
-      Refuse(*product, PurchaseFailureReason::existingPurchasePending);
+      Refuse(*product, Refusal::sheetAlreadyOpen);
     } else if (IsOwned(*product)) {
-      Refuse(*product, PurchaseFailureReason::duplicateTransaction);
+      Refuse(*product, Refusal::alreadyOwned);
     } else {
       OpenSheet(*product);
     }
@@ -60,12 +60,11 @@ class LocalStore final : public StoreSdk, StoreController, StoreExtensions, Stan
  private:
   void Connect(const std::vector<Product>& wanted) {
     if (Fails()) {
-      return listener->OnInitializeFailed(InitializationFailureReason::purchasingUnavailable,
-                                          FailureText());
+      return listener->OnInitializeFailed(StoreFault::unreachable, FailureText());
     }
     if (!IsEmpty()) Stock(wanted);
     if (products.empty()) {
-      return listener->OnInitializeFailed(InitializationFailureReason::noProductsAvailable);
+      return listener->OnInitializeFailed(StoreFault::nothingOnSale);
     }
     ledger = StoreLedger::Read();
     listener->OnInitialized(*this, *this);
@@ -88,12 +87,11 @@ class LocalStore final : public StoreSdk, StoreController, StoreExtensions, Stan
 
   void OpenSheet(const Product& product) {
     sheet = StandInScreen::Open("TestPurchaseSheet");
-    sheet->SetText("Product", product.metadata.localizedTitle);
-    sheet->SetText("Price", fmt::format("{:.2f} {}", product.metadata.localizedPrice,
-                                        product.metadata.isoCurrencyCode));
+    sheet->SetText("Product", product.metadata.title);
+    sheet->SetText("Price",
+                   fmt::format("{:.2f} {}", product.metadata.price, product.metadata.currencyCode));
     sheet->CloseOn("storeBuyButton", [this, product] { Pay(product); });
-    sheet->CloseOn("storeCancelButton",
-                   [this, product] { Refuse(product, PurchaseFailureReason::userCancelled); });
+    sheet->CloseOn("storeCancelButton", [this, product] { Refuse(product, Refusal::cancelled); });
     sheet->TakeBackKey("storeCancelButton");
   }
 
@@ -104,13 +102,13 @@ class LocalStore final : public StoreSdk, StoreController, StoreExtensions, Stan
       Record("paid", {{"product", product.id}, {"transaction", entry.transaction}});
       Later([this, entry] { Deliver(entry); });
     } catch (const std::exception& error) {
-      Refuse(product, PurchaseFailureReason::paymentDeclined, error.what());
+      Refuse(product, Refusal::declined, error.what());
     }
   }
 
-  void Refuse(const Product& product, PurchaseFailureReason reason, std::string message = {}) {
+  void Refuse(const Product& product, Refusal reason, std::string message = {}) {
     Record("refused", {{"product", product.id}, {"reason", NameOf(reason)}});
-    listener->OnPurchaseFailed(product, PurchaseFailureDescription{reason, std::move(message)});
+    listener->OnPurchaseFailed(product, ExplainedRefusal{reason, std::move(message)});
   }
 
   void DeliverAll() {
@@ -123,13 +121,13 @@ class LocalStore final : public StoreSdk, StoreController, StoreExtensions, Stan
     if (!product) return;
     Record("deliver", {{"product", entry.product}, {"transaction", entry.transaction}});
     const Purchase purchase{*product, entry.transaction, entry.confirmed};
-    if (listener->ProcessPurchase(purchase) == PurchaseProcessingResult::complete) {
+    if (listener->ProcessPurchase(purchase) == DeliveryAnswer::complete) {
       ConfirmPendingPurchase(purchase);
     }
   }
 
   StoreBehaviour settings;
-  IStoreListener* listener = nullptr;
+  StoreObserver* listener = nullptr;
   std::vector<Product> products;
   StoreLedger ledger;
   Ref<StandInScreen> sheet;
