@@ -3,10 +3,8 @@
 #include <fmt/format.h>
 
 #include "game_support/field_test.h"
-#include "gameplay/balls/ball.h"
+#include "gameplay/throw_ball.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/rigid_body.h"
-#include "platform/scene/template.h"
 
 /// A level of the test's own, with a dispenser and its tube out of the way on the right.
 class MechanicTest : public FieldTest {
@@ -27,18 +25,13 @@ class MechanicTest : public FieldTest {
   /// For about a second, the level cannot be arranged.
   void PutBallInPlay() { Drop(6); }
 
-  /// A ball that the level's rules know nothing of.
-  static Ref<RigidBody> Throw(Vec2 from, Vec2 velocity) {
-    const Placement placement{.worldPosition = Vec3(from, 0)};
-    const Ref<Ball> ball = Instantiate(Template<Ball>::Named("Ball"), placement);
-    ball->Init(1, velocity);
-    return ball->GetComponent<RigidBody>();
-  }
+  /// The back key opens its popup under a held pointer, which is let go before the popup is closed.
+  void ReleaseUnderAPopup() { Play("back\nwait 0.3\nrelease\nback\nwait 0.1"); }
 
   /// Whether balls at full speed are all stopped by something level at that point.
   bool StopsFastBalls(Vec2 point) {
     for (float height = 1; height < 1.6f; height += 0.07f) {
-      const Ref<RigidBody> ball = Throw(point + Vec2(0, height), {0, -30});
+      const Ref<RigidBody> ball = ThrowBall(1, point + Vec2(0, height), {0, -30});
       Game().Wait(0.15);
       const bool stopped = ball->Position().y > point.y;
       ball->GetObject().Destroy();

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/game.h"
-#include "gameplay/balls/ball.h"
-#include "platform/scene/template.h"
+#include "gameplay/throw_ball.h"
 #include "support/canvas_test.h"
 
 /// The game's pieces under a camera, outside any level.
@@ -16,12 +15,5 @@ class PieceTest : public CanvasTest {
     RunFrames();
     const Ref<SceneObject> piece = object->FindDescendant("Piece");
     return (piece ? piece : object)->GetComponent<RigidBody>();
-  }
-
-  static Ref<RigidBody> DropBall(int color, Vec2 at, Vec2 velocity = Vec2(0)) {
-    const Ref<Ball> ball =
-        Instantiate(Template<Ball>::Named("Ball"), {.worldPosition = Vec3(at, 0)});
-    ball->Init(color, velocity);
-    return ball->GetComponent<RigidBody>();
   }
 };

@@ -4,6 +4,7 @@
 #include "gameplay/chalk/line_drawer2.h"
 #include "gameplay/movers/drag.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/fields.h"
 #include "services/analytics/analytics_manager.h"
@@ -37,6 +38,7 @@ Task<> Chalk::ResetLine() {
 
 // The stroke and the button leave the chalk, so that they stay when it moves or is used up.
 void Chalk::OnFirstFrame() {
+  cam = Camera::Main();
   lineDrawer->GetObject().SetParent({});
   lineDrawer->GetTransform().SetPosition(Vec3(0));
   lineDrawer->Init(chalkLength);
@@ -52,7 +54,7 @@ void Chalk::OnColliderDown() {
   if (!MayMoveObstacles()) return;
   if (state == State::Idle) {
     moveStartPos = GetTransform().Position();
-    moveStartFingerPos = Input::PointerWorldPosition();
+    moveStartFingerPos = FingerPos();
     lineDrawer->BeginDrawing(moveStartPos);
   }
   SetState(State::Drawing);
@@ -60,8 +62,8 @@ void Chalk::OnColliderDown() {
 }
 
 void Chalk::OnColliderDrag() {
-  if (!MayDraw()) return;
-  const Vec2 place = Input::PointerWorldPosition() - moveStartFingerPos + moveStartPos;
+  if (!IsDrawing() || !MayMoveObstacles()) return;
+  const Vec2 place = FingerPos() - moveStartFingerPos + moveStartPos;
   GetTransform().SetPosition(Vec3(place, chalkZ));
   lineDrawer->Draw(place);
   barFill->SetSize({1, lineDrawer->lengthLeft() / chalkLength});
@@ -69,8 +71,9 @@ void Chalk::OnColliderDrag() {
 }
 
 void Chalk::OnColliderUp() {
-  if (!MayDraw()) return;
-  SetState(State::DrawPaused);
+  if (!IsDrawing()) return;
+  if (MayMoveObstacles()) SetState(State::DrawPaused);
+  // Even if a popup has cut in, or balls would fall through a line that is plainly there.
   lineDrawer->EndDrawing();
 }
 
@@ -100,6 +103,6 @@ void Chalk::SetState(State value) {
   visualDrawing->SetActive(state == State::Drawing);
 }
 
-bool Chalk::MayDraw() const {
-  return state == State::Drawing && GetObject().IsActive() && MayMoveObstacles();
-}
+bool Chalk::IsDrawing() const { return state == State::Drawing && GetObject().IsActive(); }
+
+Vec2 Chalk::FingerPos() const { return cam->ScreenToWorld(Input::PointerPosition()); }

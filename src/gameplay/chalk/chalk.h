@@ -7,6 +7,7 @@
 #include "platform/scene/component.h"
 
 class ButtonBase;
+class Camera;
 class LineDrawer2;
 class SpriteRenderer;
 
@@ -31,7 +32,8 @@ class Chalk final : public Component, public ColliderPointerHandler {
   void OnResetClicked();
   void StartOver();
   void SetState(State value);
-  bool MayDraw() const;
+  bool IsDrawing() const;
+  Vec2 FingerPos() const;
 
   float chalkLength = 10;  // The ink, in world units.
   Ref<SceneObject> visualIdle, visualDrawing;
@@ -45,5 +47,6 @@ class Chalk final : public Component, public ColliderPointerHandler {
   Vec3 startPos{0};
   Vec2 moveStartPos{0};  // These two are from the stroke's first press.
   Vec2 moveStartFingerPos{0};
+  Ref<Camera> cam;
   State state = State::Idle;
 };

@@ -21,38 +21,38 @@ void ScrewedObstacle::Describe(Fields& fields) {
 }
 
 bool ScrewedObstacle::IsNotBlockingHole(const ScrewHole& screwHole, float radius) const {
-  return std::ranges::any_of(fixings, [&](const Fixing& fixing) {
-    return DistanceBetween(*fixing.hole, screwHole) < std::min(radius, holeThreshold);
+  return std::ranges::any_of(holes, [&](const Ref<Transform>& hole) {
+    return DistanceBetween(*hole, screwHole) < std::min(radius, holeThreshold);
   });
 }
 
 int ScrewedObstacle::HoldingScrews() const {
-  const auto holds = [](const Fixing& fixing) { return fixing.joint->IsEnabled(); };
-  return static_cast<int>(std::ranges::count_if(fixings, holds));
+  const auto holds = [](const Ref<HingeJoint>& joint) { return joint->IsEnabled(); };
+  return static_cast<int>(std::ranges::count_if(joints, holds));
 }
 
 void ScrewedObstacle::OnFirstFrame() {
   for (const Ref<ScrewHole>& screwHole : connectedScrewHoles) {
     screwHole->OnScrewChanged.AddListener(
-        {this, [this, index = fixings.size()](bool hasScrew) { ScrewChanged(index, hasScrew); }});
-    fixings.push_back(FixTo(*screwHole));
+        {this, [this, index = joints.size()](bool hasScrew) { ScrewChanged(index, hasScrew); }});
+    FixTo(*screwHole);
   }
 }
 
-ScrewedObstacle::Fixing ScrewedObstacle::FixTo(const ScrewHole& screwHole) {
+void ScrewedObstacle::FixTo(const ScrewHole& screwHole) {
   const Vec2 place = screwHole.GetTransform().Position();
   const Ref<HingeJoint> joint = GetObject().AddComponent<HingeJoint>();
   joint->connectedBody = screwHole.Rb();
   joint->autoConnectedAnchor = false;
   joint->anchor = GetTransform().InverseTransformPoint(place);
   joint->connectedAnchor = Vec2(0);
+  joints.push_back(joint);
   const Placement marker{.parent = GetObject(), .worldPosition = Vec3(place, 0)};
-  return {joint, Instantiate(holeTemplate, marker)};
+  holes.push_back(Instantiate(holeTemplate, marker));
 }
 
 void ScrewedObstacle::ScrewChanged(std::size_t index, bool hasScrew) {
-  const Fixing& fixing = fixings[index];
-  const bool inLine = DistanceBetween(*fixing.hole, *connectedScrewHoles[index]) < holeThreshold;
-  fixing.joint->SetEnabled(hasScrew && inLine);
+  const bool inLine = DistanceBetween(*holes[index], *connectedScrewHoles[index]) < holeThreshold;
+  joints[index]->SetEnabled(hasScrew && inLine);
   rb->SetConstraints(HoldingScrews() < 2 ? Constraints::none : Constraints::freezeAll);
 }

@@ -22,19 +22,15 @@ class ScrewedObstacle final : public Component {
   std::vector<Ref<ScrewHole>> connectedScrewHoles;
 
  private:
-  /// What the plank has for one connected hole.
-  struct Fixing {
-    Ref<HingeJoint> joint;
-    Ref<Transform> hole;
-  };
-
   void OnFirstFrame() override;
-  Fixing FixTo(const ScrewHole& screwHole);
+  void FixTo(const ScrewHole& screwHole);
   void ScrewChanged(std::size_t index, bool hasScrew);
 
   float holeThreshold = 0.1f;  // Nearer than this, two holes are in line.
   Ref<RigidBody> rb;
   Template<Transform> holeTemplate;
 
-  std::vector<Fixing> fixings;  // In the order of the connected holes.
+  // One of each for every connected hole, in their order.
+  std::vector<Ref<HingeJoint>> joints;
+  std::vector<Ref<Transform>> holes;  // The plank's own.
 };

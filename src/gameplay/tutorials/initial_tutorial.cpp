@@ -7,6 +7,7 @@
 #include "gameplay/tutorials/gestures.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/fields.h"
 
 void InitialTutorial::Describe(Fields& fields) {
@@ -57,4 +58,6 @@ void InitialTutorial::OnBallReleased(Ref<Ball>) {
 void InitialTutorial::LockObstacle() {
   obstacleMover->EndDrag();
   obstacleMover->SetEnabled(false);
+  // A popup may have kept the drag from ending, and no release can end it now.
+  obstacleMover->GetComponent<RigidBody>()->SetType(BodyType::fixed);
 }

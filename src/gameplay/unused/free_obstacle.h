@@ -12,10 +12,12 @@ class FreeObstacle final : public Component, public ColliderPointerHandler {
  private:
   void OnColliderDown() override { drag.Begin(GetTransform().Position()); }
   void OnColliderDrag() override {
-    if (drag.Follow()) rb->AddForce(drag.PointerOffset());
+    canMove = drag.Follow();
+    if (canMove) rb->AddForce(drag.PointerOffset());
   }
   void OnColliderUp() override { drag.End(); }
 
   Ref<RigidBody> rb;
   Drag drag;
+  bool canMove = true;
 };

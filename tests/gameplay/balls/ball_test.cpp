@@ -4,7 +4,7 @@
 
 #include "game_support/field_test.h"
 #include "gameplay/baskets/basket.h"
-#include "platform/scene/template.h"
+#include "gameplay/throw_ball.h"
 #include "support/sounds.h"
 #include "ui/controls/radial_fill.h"
 
@@ -12,10 +12,8 @@ namespace {
 
 class Balls : public FieldTest {
  protected:
-  static Ref<Ball> Throw(Vec2 from, Vec2 velocity = Vec2(0), int color = 0) {
-    const auto ball = Instantiate(Template<Ball>::Named("Ball"), {.worldPosition = Vec3(from, 0)});
-    ball->Init(color, velocity);
-    return ball;
+  static Ref<Ball> Throw(Vec2 from, Vec2 velocity = Vec2(0)) {
+    return ThrowBall(0, from, velocity)->GetComponent<Ball>();
   }
   static int ClosedTubes() {
     return std::ranges::count_if(Scenes::FindAll<Basket>(),

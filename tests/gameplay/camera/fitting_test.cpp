@@ -2,8 +2,10 @@
 #include "gameplay/camera/camera_manager.h"
 #include "gameplay/level/gameplay_manager.h"
 #include "platform/canvas/canvas.h"
+#include "platform/input/hit_test.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/template.h"
 
 namespace {
 
@@ -57,6 +59,26 @@ TEST_F(Fitting, ADraggedPieceStaysInTheFieldAndOutOfDispensers) {
   for (const auto& [towards, stop] : drags) {
     Game().Drag(bar->Position(), towards, 0.3);
     EXPECT_LT(glm::distance(Vec2(bar->Position()), stop), 0.1) << towards.x << ", " << towards.y;
+  }
+}
+
+TEST_F(Fitting, NoPieceCanBeLostOffTheScreenOrUnderTheInterface) {
+  const Vec2 corners[] = {{-30, 30}, {30, 30}, {30, -30}, {0, -30}, {-30, -30}, {0, 30}};
+  StartWith({});
+  for (const char* size : {"540x960", "540x1260", "720x960"}) {
+    Play(std::string("size ") + size + "\nwait 0.1");
+    for (const char* name : {"FreeBar", "FreeWedge", "NewBlock"}) {
+      const Ref<SceneObject> piece = Instantiate(Json::Parse(Piece(name, {0, 0})));
+      Game().Frame();
+      for (const Vec2 corner : corners) {
+        Game().Drag(piece->GetTransform().Position(), corner, 0.05);
+        const Vec2 place = piece->GetTransform().Position();
+        EXPECT_GT(glm::length(place), 6) << name << " on " << size;
+        ASSERT_TRUE(Camera::MainView().Contains(place) && HitTest(place).receiver == piece)
+            << name << " on " << size << " at " << place.x << ", " << place.y;
+      }
+      piece->Destroy();
+    }
   }
 }
 

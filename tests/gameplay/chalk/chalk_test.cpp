@@ -82,6 +82,15 @@ TEST_F(Chalks, ABallInPlayStopsDrawingAndWiping) {
   EXPECT_EQ(chalk->lengthUsed(), used);
 }
 
+TEST_F(Chalks, AStrokeThatAPopupInterruptsIsSolidAndCanBeContinued) {
+  Start(8);
+  Play("press -3 0\nmove 0 0 0.2");
+  ReleaseUnderAPopup();
+  EXPECT_TRUE(StopsFastBalls({-1.5f, 0}));
+  Play("drag 0 0 3 0");
+  EXPECT_TRUE(IsSolid({2, 0}));
+}
+
 TEST_F(Chalks, EveryResetButTheFirstCostsAWholeVideo) {
   Start(8);
   const auto sent = [&] { return ReadFile(folder.Path() / "services.log"); };
@@ -119,7 +128,7 @@ TEST_F(Chalks, ABallRollsAlongACurveWithoutCatching) {
     bowl.push_back(6.f * Vec2(std::cos(angle), std::sin(angle)) + Vec2(0, 4));
   }
   Scribble(bowl);
-  const Ref<RigidBody> ball = Throw(5.44f * Vec2(-0.6f, -0.8f) + Vec2(0, 4), {});
+  const Ref<RigidBody> ball = ThrowBall(1, 5.44f * Vec2(-0.6f, -0.8f) + Vec2(0, 4));
   Game().WaitUntil([&] { return ball->Velocity().x < -0.01f; }, 3);
   EXPECT_GT(ball->Position().x, 2.8f) << "it should climb nearly as high as it began";
 }

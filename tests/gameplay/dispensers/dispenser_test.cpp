@@ -7,6 +7,7 @@
 #include "gameplay/balls/ball_skin.h"
 #include "gameplay/dispensers/dispenser_amount_increaser.h"
 #include "gameplay/dispensers/dispenser_double.h"
+#include "gameplay/dispensers/displays/double_top_ball_sorter.h"
 #include "gameplay/level/gameplay_manager.h"
 #include "platform/text/text.h"
 #include "ui/popups/popup_manager.h"
@@ -126,6 +127,11 @@ TEST_F(Dispensers, PairsThatDoNotFitTheSidePipesStackAboveThem) {
   Scenes::FindFirst<IDispenser>()->IncreaseBall(2);
   EXPECT_EQ(stacked(), 2u);
   EXPECT_EQ(WaitingIn("LeftPipe", 0.5).size(), 4u);
+
+  // The second call finds the stack empty, and leaves the pair on its way out.
+  for (int call = 0; call < 2; ++call) Scenes::FindFirst<DIspenserDoubleTopBallSorter>()->PopBall();
+  Play("wait 0.8");
+  EXPECT_EQ(stacked(), 0u);
 }
 
 TEST_F(Dispensers, TheCountPulsesForTheLastTwoAndFadesAtNone) {

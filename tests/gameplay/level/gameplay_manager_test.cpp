@@ -83,4 +83,12 @@ TEST_F(LevelRules, ARestartCostsALifeAndReloadsUnannounced) {
   EXPECT_TRUE(Level().canMoveObstacles());
 }
 
+TEST_F(LevelRules, OnlyTheLastSceneHasNoNextLevel) {
+  Play("level 9");
+  EXPECT_TRUE(Level().hasNextLevel());
+  Scenes::Load(Scenes::Count() - 1);
+  Game().Frame();
+  EXPECT_FALSE(Level().hasNextLevel());
+}
+
 }  // namespace

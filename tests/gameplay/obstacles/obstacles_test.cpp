@@ -32,19 +32,19 @@ TEST_F(ObstaclesTest, ASpinnerKeepsItsSpeedAndStrikesBalls) {
       Build(R"({"template": "Spinner", "with": {"speed": -90}})")->GetComponent<RigidBody>();
   RunSeconds(20.5);
   EXPECT_NEAR(spinner->Rotation(), 315, 0.05f);
-  const auto ball = DropBall(0, {-0.2f, 1.3f});
+  const auto ball = ThrowBall(0, {-0.2f, 1.3f});
   RunSeconds(0.3);
   EXPECT_GT(ball->Velocity().x, 1);
 }
 
 TEST_F(ObstaclesTest, ABlockBreaksOnlyWithABallOfItsColour) {
   const auto block = Build(R"({"template": "Breakable", "with": {"color": 2, "length": 4}})");
-  const auto other = DropBall(1, {-1.5f, 2});
+  const auto other = ThrowBall(1, {-1.5f, 2});
   RunSeconds(1);
   ASSERT_TRUE(block);
   EXPECT_NEAR(other->Position().y, 0.8f, 0.02f);
 
-  const auto own = DropBall(2, {1, 1});
+  const auto own = ThrowBall(2, {1, 1});
   RunSeconds(0.3);
   EXPECT_FALSE(block);
   EXPECT_FALSE(own);
@@ -55,14 +55,14 @@ TEST_F(ObstaclesTest, ABlockBreaksOnlyWithABallOfItsColour) {
 TEST_F(ObstaclesTest, OneBallPaysForOneBlock) {
   Build(R"({"template": "Breakable", "position": [-1, 0]})");
   Build(R"({"template": "Breakable", "position": [1, 0]})");
-  DropBall(0, {0, 2});
+  ThrowBall(0, {0, 2});
   RunSeconds(1);
   const auto blocks = Scenes::FindAll<BreakableObstacle>();
   ASSERT_EQ(blocks.size(), 1);
 
   const float x = blocks[0]->GetTransform().Position().x;
-  DropBall(0, {x - 0.5f, 2});
-  DropBall(0, {x + 0.5f, 2});
+  ThrowBall(0, {x - 0.5f, 2});
+  ThrowBall(0, {x + 0.5f, 2});
   RunSeconds(0.6);
   EXPECT_FALSE(blocks[0]);
   EXPECT_EQ(Scenes::FindAll<Ball>().size(), 1);
@@ -70,7 +70,7 @@ TEST_F(ObstaclesTest, OneBallPaysForOneBlock) {
 
 TEST_F(ObstaclesTest, AStickyBarStopsABallDead) {
   Build(R"({"template": "StickyBar"})");
-  const auto ball = DropBall(0, {-2, 2}, {10, -10});
+  const auto ball = ThrowBall(0, {-2, 2}, {10, -10});
   RunSeconds(1);
   EXPECT_NEAR(ball->Position().x, -0.7f, 0.2f);
   EXPECT_LT(glm::length(ball->Velocity()), 0.01f);

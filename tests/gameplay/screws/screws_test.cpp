@@ -95,6 +95,15 @@ TEST_F(Screws, AScrewHoldsAgainWhereThePlankHasStayed) {
   EXPECT_THAT(plank->Position(), IsAt(0, 2));
 }
 
+TEST_F(Screws, OnlyTheFirstThingOverAHoleDecidesItsTap) {
+  // This plank comes before the one on A and B. It has its own hole at H, but hides B.
+  Start({Named("C", "ScrewHole", {4, 2}), Piece("Plank", {}, R"("holes": ["H", "C"])")});
+  TapHoles("AB");
+  EXPECT_EQ(Screwed(), "A*B");
+  TapHoles("H");
+  EXPECT_EQ(Screwed(), "BH");
+}
+
 TEST_F(Screws, AScrewCatchesASwingingPlank) {
   Start({Empty("C", {0, 0})});
   TapHoles("BC");

@@ -1,7 +1,12 @@
+#include <ranges>
+
+#include "data/player/user.h"
 #include "gameplay/mechanic_test.h"
 #include "gameplay/ropes/rope_tip.h"
 #include "gameplay/screws/screw_hole.h"
 #include "platform/core/random.h"
+#include "platform/input/hit_test.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -16,7 +21,9 @@ class Tutorials : public MechanicTest {
   }
 
   bool Drops() {
-    Game().Tap(PlaceOf("Dispenser"));
+    const Vec2 head = PlaceOf("Dispenser"), pipe = head + Vec2(0, 2.8f);
+    const bool isUnderChalk = HitTest(head).receiver == Scenes::FindObject("Chalk");
+    Game().Tap(isUnderChalk ? pipe : head);
     return !Scenes::FindAll<Ball>().empty();
   }
 
@@ -37,10 +44,62 @@ class Tutorials : public MechanicTest {
       const Vec2 from = random.Value() < 0.8f ? PlaceOf(name) : anywhere();
       Game().Press(from + random.InsideUnitCircle() * 0.4f);
       if (random.Value() < 0.6f) Game().Move(anywhere(), random.Range(0.f, 0.3f));
-      Game().Release();
+      if (random.Value() < 0.2f) {
+        ReleaseUnderAPopup();
+      } else {
+        Play(random.Value() < 0.2f ? "pause\nrelease\nwait 1\nresume" : "release");
+      }
       Game().Frame();
     }
   }
+
+  void Use(Booster booster) {
+    User::cur().SetBoosterAmount(booster, 1);
+    Play(fmt::format("wait 0.1\nclick {}Button\nwait 0.1", NameOf(booster)));
+  }
+
+  /// Takes the new block wherever it can be taken hold of, a few times if need be.
+  void DragBlockTo(Vec2 place) {
+    const Ref<SceneObject> block = Scenes::FindObject("NewBlock");
+    for (const Vec2 grip : {Vec2(0), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+      const Vec2 from = PlaceOf("NewBlock") + grip;
+      if (HitTest(from).receiver == block) Game().Drag(from, place + grip, 0.3);
+    }
+  }
+
+  struct Lesson {
+    int level;
+    std::vector<std::string> things;
+    Vec2 clearing;  // Out of the lesson's way.
+    std::function<void()> follow;
+  };
+  const std::vector<Lesson> lessons = {
+      {1,
+       {"FreeBar", "Dispenser"},
+       {},
+       [this] {
+         DragTo("FreeBar", {0, 1});
+         DragTo("FreeBar", PlaceOf("InitialTutorial"));
+         TapOn("Dispenser");
+       }},
+      {16,
+       {"Tip1", "Tip2", "Upper", "Dispenser"},
+       {3, 3},
+       [this] { DragTo("Tip1", PlaceOf("Upper")); }},
+      {25,
+       {"Chalk", "Dispenser"},
+       {3, 5},
+       [this] {
+         DragTo("Chalk", {3, -3});
+       }},
+      {31,
+       {"LeftHole", "MidHole", "RightHole", "FreeBar", "Dispenser"},
+       {-3, 1},
+       [this] {
+         TapOn("MidHole");
+         TapOn("LeftHole");
+       }},
+  };
 };
 
 TEST_F(Tutorials, TheFirstLeadsFromTheBarToTheDispenser) {
@@ -102,39 +161,52 @@ TEST_F(Tutorials, OnlyTheScrewAndThenTheHoleAnswer) {
   EXPECT_TRUE(Drops());
 }
 
+TEST_F(Tutorials, TheFirstBarStaysOnItsMarkIfItArrivesAsAPopupOpens) {
+  Open(1);
+  const Vec2 target = PlaceOf("InitialTutorial");
+  Game().Press(PlaceOf("FreeBar"));
+  Game().Move(target, 0);
+  {
+    const PopupManager::BlockInput blocked;
+    Play("wait 0.1\nrelease");
+  }
+  ASSERT_TRUE(Drops());
+  Play("settle\nwait 2");
+  EXPECT_THAT(PlaceOf("FreeBar"), IsAt(target.x, target.y));
+  EXPECT_THAT(Popups(), testing::ElementsAre("WinPopup"));
+}
+
 TEST_F(Tutorials, AClumsyPlayerCanAlwaysFinishByFollowingTheFinger) {
-  const struct {
-    int level;
-    std::vector<std::string> things;
-    std::function<void()> follow;
-  } lessons[] = {
-      {1,
-       {"FreeBar", "Dispenser"},
-       [&] {
-         DragTo("FreeBar", {0, 1});
-         DragTo("FreeBar", PlaceOf("InitialTutorial"));
-         TapOn("Dispenser");
-       }},
-      {16, {"Tip1", "Tip2", "Dispenser"}, [&] { DragTo("Tip1", PlaceOf("Upper")); }},
-      {25,
-       {"Chalk", "Dispenser"},
-       [&] {
-         DragTo("Chalk", {3, -3});
-       }},
-      {31,
-       {"LeftHole", "MidHole", "RightHole", "FreeBar", "Dispenser"},
-       [&] {
-         TapOn("MidHole");
-         TapOn("LeftHole");
-       }},
-  };
   Random random(3);
-  for (const auto& [level, things, follow] : lessons) {
+  for (const Lesson& lesson : lessons) {
     for (int attempt = 0; attempt < 40; ++attempt) {
-      SCOPED_TRACE(fmt::format("level {}, attempt {}", level, attempt));
-      Open(level);
-      Fumble(random, things);
-      if (IsTeaching()) follow();
+      SCOPED_TRACE(fmt::format("level {}, attempt {}", lesson.level, attempt));
+      Open(lesson.level);
+      Fumble(random, lesson.things);
+      if (IsTeaching()) lesson.follow();
+      ASSERT_FALSE(IsTeaching());
+      ASSERT_TRUE(Drops());
+    }
+  }
+}
+
+TEST_F(Tutorials, NoUseOfTheBoostersStrandsThePlayer) {
+  Random random(5);
+  // They are all still locked in the first level.
+  for (const Lesson& lesson : lessons | std::views::drop(1)) {
+    for (int attempt = 0; attempt < 30; ++attempt) {
+      SCOPED_TRACE(fmt::format("level {}, attempt {}", lesson.level, attempt));
+      Open(lesson.level);
+      Use(Booster::extraBall);
+      Play("click button\nwait 1");
+      Use(Booster::tubeEnlarger);
+      TapOn("Tube");
+      Use(Booster::newBlock);
+      Game().Tap(PlaceOf(lesson.things[attempt % lesson.things.size()]) +
+                 random.InsideUnitCircle() * 1.2f);
+      Play("wait 0.4");
+      DragBlockTo(lesson.clearing);
+      lesson.follow();
       ASSERT_FALSE(IsTeaching());
       ASSERT_TRUE(Drops());
     }

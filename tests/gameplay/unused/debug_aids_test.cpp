@@ -1,5 +1,9 @@
 #include "gameplay/piece_test.h"
+#include "gameplay/unused/spline_tools.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh.h"
+#include "platform/render/spline_path.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace {
 
@@ -36,6 +40,38 @@ TEST_F(DebugAidsTest, ABallsMeshIsFlattenedAgainstABoxWhileItTouches) {
   box->SetActive(false);
   RunFrames();
   EXPECT_EQ(vertices[0].y, -0.8f);
+}
+
+using EditingToolsTest = PieceTest;
+
+TEST_F(EditingToolsTest, APipeRunsAcrossToItsDispenserAndUpOutOfTheView) {
+  for (const float side : {1.f, -1.f}) {
+    const auto root = Build(fmt::format(
+        R"({{"children": [{{"name": "Head", "position": [1, 2]}},
+        {{"name": "Pipe", "position": [{}, 0], "SpriteRenderer": {{}},
+          "SplinePath": {{"knots": [{{}}, {{}}, {{}}, {{"position": [9, 7, 0]}}, {{}}]}},
+          "DispenserDoublePipe": {{"mirrorX": {}, "bodyXOffset": 0.5, "positionYOffset": 1,
+            "knot3XOffset": 2, "knot4XOffset": 1, "dispenser": "Head", "top": "Top", "body": ".",
+            "spline": "."}},
+          "children": [{{"name": "Top", "position": [0, 1], "SpriteRenderer": {{}}}}]}}]}})",
+        1 + 3 * side, side < 0));
+    const auto pipe = root->FindDescendant("Pipe");
+    EXPECT_EQ(pipe->GetComponent<SpriteRenderer>()->Size().x, 3.5f);
+    EXPECT_EQ(pipe->FindDescendant("Top")->GetComponent<SpriteRenderer>()->Size().y,
+              Camera::MainView().max.y - 4);
+    const auto& knots = pipe->GetComponent<SplinePath>()->Knots();
+    EXPECT_EQ(knots[3].position, Vec3(-1, 7, 0));
+    EXPECT_EQ(knots[4].position.x, -2);
+  }
+}
+
+TEST_F(EditingToolsTest, ABandLaidOutByHandIsRoundedOff) {
+  const auto band =
+      Build(R"({"ShapeController": {}, "ShapeControllerExtensions": {"shapeController": "."}})");
+  ShapeSpline& spline = band->GetComponent<ShapeController>()->spline;
+  spline = {{.position = {0, 0, 0}}, {.position = {1, 1, 0}}, {.position = {2, 0, 0}}};
+  band->GetComponent<ShapeControllerExtensions>()->Smoothen();
+  EXPECT_THAT(spline[1].rightTangent, IsCloseTo(Vec2(0.467f, 0)));
 }
 
 }  // namespace
