@@ -95,3 +95,9 @@ void Quit() {
 void TearDown() { Lifecycle::Unload(Lifecycle::Unloading::everything); }
 
 }  // namespace Engine
+
+#ifdef __SANITIZE_ADDRESS__
+// g++ 12's leak checker guesses where the thread-local storage of a library loaded at run time
+// lies, such as the graphics driver's, and now and then crashes on a wrong guess.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
