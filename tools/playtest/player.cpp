@@ -64,7 +64,9 @@ void Player::CheckForEscapes() {
 void Player::Frame() {
   // The real program would have ended, so nothing more may happen in the game.
   if (Engine::IsQuitRequested()) return;
+  if (beforeFrame) beforeFrame();
   Engine::Frame(frameSeconds, draw);
+  if (afterFrame) afterFrame();
   if (Engine::IsQuitRequested()) Engine::Quit();
   CheckForEscapes();
 }

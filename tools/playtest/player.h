@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -77,6 +78,9 @@ class Player {
   const std::vector<std::string>& OpenedAddresses() const { return openedAddresses; }
   /// Throws if the game has let an exception escape since the last call. Every frame ends with it.
   void CheckForEscapes();
+
+  /// For measuring: called around each frame, if set.
+  std::function<void()> beforeFrame, afterFrame;
 
  private:
   bool draw;

@@ -27,23 +27,28 @@ Duration UserInfiniteLifeData::GetInfiniteLifeDuration() {
     ResetInfiniteLifes();
     return Duration::zero();
   }
-  infinityLifeLastValueSafe = AsCountdown(remaining / std::chrono::seconds(1));
+  SetCountdown(AsCountdown(remaining / std::chrono::seconds(1)));
   return remaining;
 }
 
 void UserInfiniteLifeData::AddInfiniteLifeDuration(int seconds) {
-  infinityLifeLastValueSafe = AsCountdown(infinityLifeLastValueSafe + std::int64_t{seconds});
+  SetCountdown(AsCountdown(infinityLifeLastValueSafe + std::int64_t{seconds}));
   infiniteBoostersUntil =
       std::max(infiniteBoostersUntil, TimeManager::Now()) + std::chrono::seconds(seconds);
 }
 
 void UserInfiniteLifeData::DecreaseInfiniteLifeDurationsOneSecond() {
-  if (const int left = infinityLifeLastValueSafe; left > 0) infinityLifeLastValueSafe = left - 1;
+  if (isCountingDown) SetCountdown(AsCountdown(infinityLifeLastValueSafe - std::int64_t{1}));
+}
+
+void UserInfiniteLifeData::SetCountdown(int seconds) {
+  infinityLifeLastValueSafe = seconds;
+  isCountingDown = seconds > 0;
 }
 
 void UserInfiniteLifeData::ResetInfiniteLifes() {
   using std::chrono::days;
-  infinityLifeLastValueSafe = 0;
+  SetCountdown(0);
   infiniteBoostersUntil = ToInstant(floor<days>(ToLocal(TimeManager::Now())) - days(1));
 }
 
@@ -55,6 +60,6 @@ Json UserInfiniteLifeData::ToJson() const {
 void UserInfiniteLifeData::Populate(const Json& json) {
   JsonMapping::FillMember(json, "infiniteBoostersUntil", infiniteBoostersUntil);
   if (const Json* countdown = JsonMapping::FindMember(json, "infinityLifeLastValue")) {
-    infinityLifeLastValueSafe = countdown->AsInt();
+    SetCountdown(countdown->AsInt());
   }
 }

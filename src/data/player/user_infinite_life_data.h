@@ -15,13 +15,17 @@ class UserInfiniteLifeData {
 
   void AddInfiniteLifeDuration(int seconds);
   void DecreaseInfiniteLifeDurationsOneSecond();
+  /// Unverified, and so free of allocations: it only tells the clock's tick when to skip its work.
+  bool IsCountingDown() const { return isCountingDown; }
 
   Json ToJson() const;
   void Populate(const Json& json);
 
  private:
   void ResetInfiniteLifes();
+  void SetCountdown(int seconds);
 
   Instant infiniteBoostersUntil;
   SafeInt infinityLifeLastValueSafe;  // seconds
+  bool isCountingDown = false;
 };

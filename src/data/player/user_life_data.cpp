@@ -23,6 +23,7 @@ int UserLifeData::Lifes() const {
 
 void UserLifeData::SetLifes(int value) {
   StoreClamped(value);
+  wasFoundFull = false;
   if (lifesSafe == maxLives - 1) lastLifeCalculateTime = TimeManager::Now();
   OnLifesChanged.Raise();
 }
@@ -32,12 +33,19 @@ UserLifeData::LifeData UserLifeData::GetLifeData() {
   if (lastLifeCalculateTime > now) {
     lastLifeCalculateTime = now;
     lifesSafe = 0;
+    wasFoundFull = false;
     return {0, now + period};
   }
   const std::int64_t gained = (now - lastLifeCalculateTime) / period;
   lastLifeCalculateTime += gained * period;
   StoreClamped(lifesSafe + gained);
+  wasFoundFull = lifesSafe == maxLives;
   return {Lifes(), lastLifeCalculateTime + period};
+}
+
+bool UserLifeData::IsStillFull() const {
+  const Duration elapsed = TimeManager::Now() - lastLifeCalculateTime;
+  return wasFoundFull && elapsed >= Duration::zero() && elapsed < period;
 }
 
 void UserLifeData::StoreClamped(std::int64_t lifes) {
@@ -50,6 +58,7 @@ Json UserLifeData::ToJson() const {
 }
 
 void UserLifeData::Populate(const Json& json) {
+  wasFoundFull = false;
   if (const Json* lifes = JsonMapping::FindMember(json, "lifes")) lifesSafe = lifes->AsInt();
   JsonMapping::FillMember(json, "lastLifeCalculateTime", lastLifeCalculateTime);
 }

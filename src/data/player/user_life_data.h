@@ -21,6 +21,9 @@ class UserLifeData {
 
   /// Credits the whole periods that have passed. A clock set back costs every life.
   LifeData GetLifeData();
+  /// Whether `GetLifeData` found the lives full, and would do so again with nothing to change.
+  /// Unverified, and so free of allocations: it only tells the clock's tick when to skip its work.
+  bool IsStillFull() const;
 
   Json ToJson() const;
   void Populate(const Json& json);
@@ -32,4 +35,5 @@ class UserLifeData {
 
   SafeInt lifesSafe;
   Instant lastLifeCalculateTime;  // The start of the running period.
+  bool wasFoundFull = false;
 };

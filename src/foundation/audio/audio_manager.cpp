@@ -79,6 +79,8 @@ Ref<AudioSource> AudioManager::TakeSource() {
   if (availableSources.empty()) {
     availableSources.push_back(GetObject().AddComponent<AudioSource>());
     availableSources.back()->outputGroup = config->soundGroup;
+    // They may all fall idle at once.
+    availableSources.reserve(inUseSources.size() + 1);
   }
   const Ref<AudioSource> source = availableSources.front();
   availableSources.erase(availableSources.begin());

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view stickyTag = "Sticky";
 constexpr std::string_view basketTag = "Basket";
+constexpr std::size_t usualTouches = 32;
 
 }  // namespace
 
@@ -39,6 +40,7 @@ void Ball::Init(int color, Vec2 initialVelocity) {
 }
 
 void Ball::OnFirstFrame() {
+  touchedTransforms.reserve(usualTouches);
   visibilityEmitter->OnHiddenEvent.AddListener({this, [this] { DestroyMe(true); }});
 }
 

@@ -33,6 +33,8 @@ class Text final : public Graphic {
   std::optional<std::string> LinkAt(Vec2 worldPoint) const;
 
  private:
+  /// Laid out early, so that scrolling it into sight allocates nothing.
+  void OnFirstFrame() override { Layout(); }
   void Paint(DrawList& list) override;
   void PaintGlyphs(DrawList& list, GlyphStyle style, Vec2 offset, bool isFace) const;
   void PaintSprites(DrawList& list) const;

@@ -11,6 +11,8 @@ namespace {
 // A whole number of frames must reach a duration, however the sum was rounded.
 constexpr double slack = 1e-6;
 
+long started = 0;
+
 auto& All() { return Immortal<std::vector<std::shared_ptr<detail::TweenState>>>(); }
 
 /// Visits the running tweens, but not those that the visits start.
@@ -75,7 +77,12 @@ void TweenState::End(bool completed) {
   if (awaited) awaited->Complete();
 }
 
-void StartTween(std::shared_ptr<TweenState> state) { All().push_back(std::move(state)); }
+void StartTween(std::shared_ptr<TweenState> state) {
+  ++started;
+  All().push_back(std::move(state));
+}
+
+long TweensStarted() { return started; }
 
 }  // namespace detail
 

@@ -55,5 +55,7 @@ class TweenState {
 
 /// Hands a tween to the engine.
 void StartTween(std::shared_ptr<TweenState> state);
+/// How many it has been handed so far.
+long TweensStarted();
 
 }  // namespace detail

@@ -13,9 +13,16 @@ void LifePanel::Describe(Fields& fields) {
 }
 
 void LifePanel::OnCreate() {
-  Utils::AddListenerAndExecute(TimeManager::OneSecond(), {this, &LifePanel::UpdateVisual});
+  Utils::AddListenerAndExecute(TimeManager::OneSecond(), {this, &LifePanel::OnSecond});
   Services::rewardManager()->OnFloatingRewardChanged.AddListener(
       {this, &LifePanel::OnFloatingRewardChanged});
+}
+
+// Reading the lives means decoding their checksums, which is wasted while "Full" stays as it is.
+void LifePanel::OnSecond() {
+  const User& user = User::cur();
+  if (showsFull && user.lifeData.IsStillFull() && !user.infiniteLifeData.IsCountingDown()) return;
+  UpdateVisual();
 }
 
 void LifePanel::OnFloatingRewardChanged(RewardType type) {
@@ -27,11 +34,13 @@ void LifePanel::UpdateVisual() {
   const std::chrono::seconds floatingTime(rewards.GetFloatingRewardAmount(RewardType::infLife));
   const Duration remaining = User::cur().infiniteLifeData.GetInfiniteLifeDuration() - floatingTime;
   if (remaining > Duration::zero()) {
+    showsFull = false;
     ShowInfiniteLife(remaining);
     return;
   }
   const auto [lifes, nextLifeTime] = User::cur().lifeData.GetLifeData();
   const int shown = std::max(0, lifes - rewards.GetFloatingRewardAmount(RewardType::life));
+  showsFull = shown == Rules::gameEconomy.MaxLifes();
   infinitySymbol->SetActive(false);
   ShowLives(*lifesText, *timeLeftText, shown, nextLifeTime);
 }

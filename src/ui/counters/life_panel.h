@@ -15,10 +15,12 @@ class LifePanel final : public Component {
 
  private:
   void OnCreate() override;
+  void OnSecond();
   void OnFloatingRewardChanged(RewardType type);
   void ShowInfiniteLife(Duration remaining);
 
   Ref<SceneObject> infinitySymbol;
   Ref<Text> lifesText;
   Ref<Text> timeLeftText;
+  bool showsFull = false;
 };

@@ -10,6 +10,8 @@ namespace {
 // Solid colliders touch across the solver's skin, which is 0.02 between two polygons.
 constexpr float partingDistance = 0.025f;
 
+constexpr std::size_t usualPairs = 256;
+
 // Each in the order of the phases.
 constexpr std::array contactCalls{&ContactHandler::OnContactEnter, &ContactHandler::OnContactStay,
                                   &ContactHandler::OnContactExit};
@@ -62,6 +64,7 @@ void ContactTracker::Report(const std::vector<ColliderMirror>& colliders) {
   }
   std::swap(touching, touchedBefore);
   touching.clear();
+  touching.reserve(usualPairs);
 }
 
 void ContactTracker::NoteOverlaps(const std::vector<ColliderMirror>& colliders) {

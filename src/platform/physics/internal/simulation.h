@@ -28,6 +28,7 @@ class Simulation {
 
   /// In the order of their creation.
   const std::vector<ColliderMirror>& Colliders() const { return colliders; }
+  Solver& GetSolver() const { return *solver; }
   /// Brings every collider's `Body()` up to date.
   void AttachColliders();
 

@@ -8,16 +8,9 @@
 #include "platform/physics/internal/seams.h"
 #include "platform/scene/project.h"
 
-namespace {
-
-constexpr int velocityIterations = 8;
-constexpr int positionIterations = 3;
-
-Collider& ColliderOf(b2Fixture& fixture) {
+Collider& Solver::ColliderOf(b2Fixture& fixture) {
   return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
 }
-
-}  // namespace
 
 Solver::Solver(ContactTracker& contacts) : contacts(contacts), world(ToBox2d(Project::Gravity())) {
   // So few bodies move that sleep would save nothing, and a sleeper must be woken by every change.
@@ -26,6 +19,10 @@ Solver::Solver(ContactTracker& contacts) : contacts(contacts), world(ToBox2d(Pro
   world.SetContactFilter(this);
   const b2BodyDef definition;
   ground = world.CreateBody(&definition);
+
+  // Box2D would take its memory for contacts at the first of them, in the middle of play.
+  b2BlockAllocator& pool = *world.GetContactManager().m_allocator;
+  pool.Free(pool.Allocate(sizeof(b2Contact)), sizeof(b2Contact));
 }
 
 void Solver::Step(float seconds) {
