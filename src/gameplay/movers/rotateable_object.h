@@ -3,7 +3,8 @@
 #include "platform/input/pointer_handlers.h"
 #include "platform/physics/rigid_body.h"
 
-/// Turns a body, in fixed steps, as the pointer circles round this object.
+/// Turns a body, in fixed steps, as the pointer circles round this object. It stops at solid
+/// things.
 class RotateableObject final : public Component, public ColliderPointerHandler {
  public:
   void Describe(Fields& fields) override;
@@ -13,6 +14,7 @@ class RotateableObject final : public Component, public ColliderPointerHandler {
   void OnColliderDrag() override;
   void OnColliderUp() override;
   float PointerAngle() const;
+  float LastFreeStepTowards(float target) const;
 
   float rotationStep = 15;  // degrees
   Ref<RigidBody> rb;

@@ -47,6 +47,8 @@ Vec2 RigidBody::LastFreePointTowards(Vec2 target) const {
   return from + Sweep(*this).Straight(target - from);
 }
 
+bool RigidBody::CanTurn(float from, float to) const { return Sweep(*this).CanTurn(from, to); }
+
 void RigidBody::OnEnable() { Simulation::Shared().Add(*this); }
 
 void RigidBody::OnDisable() {

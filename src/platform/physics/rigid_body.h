@@ -67,6 +67,9 @@ class RigidBody final : public Component {
   void MoveRotation(float degrees) { rotationTarget = degrees; }
   /// How far it could go on the straight way to `target` before it met something solid.
   Vec2 LastFreePointTowards(Vec2 target) const;
+  /// Whether it could turn between those angles without meeting something solid. What it overlaps
+  /// at the first does not count.
+  bool CanTurn(float from, float to) const;
 
   float mass = 1;
   float gravityScale = 1;

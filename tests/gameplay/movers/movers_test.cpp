@@ -73,6 +73,18 @@ TEST_F(MoversTest, TheRotatorTurnsByTheSweptAngleInSteps) {
   }
 }
 
+TEST_F(MoversTest, TheRotatorStopsAStepShortOfSolidThingsButLeavesWhatWasPutOnIt) {
+  const auto bar = Place(R"({"template": "Rotator"})");
+  Build(R"({"position": [0, 1.2], "CircleCollider": {"radius": 0.2}})");
+  Build(R"({"position": [1.2, 0], "CircleCollider": {"radius": 0.2}})");
+  // The bar touches either within 21 degrees of it.
+  const struct { float turn, rotation; } sweeps[] = {{150, 60}, {15, 60}, {-60, 30}};
+  for (const auto& [turn, rotation] : sweeps) {
+    DragTo({1, 0}, Utils::DegreeToVector2(turn));
+    EXPECT_NEAR(bar->Rotation(), rotation, 0.001f) << turn;
+  }
+}
+
 TEST_F(MoversTest, NoneStartsWhileTheLevelMayNotBeArranged) {
   AddRuleKeeper();
   for (const char* name : {"FreeBar", "HorizontalSlider", "VerticalSlider", "Rail", "Rotator"}) {

@@ -1,5 +1,8 @@
 #include "platform/physics/internal/sweep.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/physics/internal/simulation.h"
 
 namespace {
@@ -10,6 +13,7 @@ constexpr float clearance = 0.02f;
 constexpr float graze = 0.005f;
 constexpr int maxSlides = 3;
 constexpr int maxAdvances = 16;
+constexpr float degreesPerLook = 3;
 
 bool IsOn(const ColliderMirror& collider, const RigidBody& body) {
   return collider.Body() && &collider.Body()->Source() == &body;
@@ -51,6 +55,17 @@ Sweep::Hit HitOf(const Collider& moving, const Collider& other, Vec2 shift, Vec2
   return first;
 }
 
+/// Whether the two would overlap if `pivot`, which carries `moving`, were turned to that angle.
+bool OverlapsTurned(const Collider& moving, const Collider& other, const Transform& pivot,
+                    float angle) {
+  const Vec2 center = pivot.Position();
+  const Affine turn = Affine::From(center, angle - pivot.Rotation(), Vec2(1));
+  return std::ranges::any_of(moving.Pieces(), [&](ConvexPiece piece) {
+    for (Vec2& corner : piece.corners) corner = turn.Point(corner - center);
+    return PiecesTouch({&piece, 1}, other.Pieces(), 0);
+  });
+}
+
 }  // namespace
 
 Sweep::Sweep(const RigidBody& body) : body(body) { Simulation::Shared().AttachColliders(); }
@@ -70,17 +85,39 @@ Vec2 Sweep::Sliding(Vec2 way) const {
   return shift;
 }
 
-Sweep::Hit Sweep::FirstHit(Vec2 shift, Vec2 way) const {
-  Hit first;
+template <class Visit>
+void Sweep::ForEachPair(Visit visit) const {
   const std::vector<ColliderMirror>& colliders = Simulation::Shared().Colliders();
   for (const ColliderMirror& own : colliders) {
     if (!IsOn(own, body) || !own.Source().IsSolid()) continue;
     for (const ColliderMirror& other : colliders) {
       if (!IsOn(other, body) && other.Source().IsSolid() &&
           LayersMeet(own.Source(), other.Source())) {
-        first = Earlier(first, HitOf(own.Source(), other.Source(), shift, way));
+        visit(own.Source(), other.Source());
       }
     }
   }
+}
+
+bool Sweep::CanTurn(float from, float to) const {
+  const int looks = static_cast<int>(std::ceil(std::abs(to - from) / degreesPerLook));
+  bool isFree = true;
+  ForEachPair([&](const Collider& own, const Collider& other) {
+    const auto overlapsAt = [&](float angle) {
+      return OverlapsTurned(own, other, body.GetTransform(), angle);
+    };
+    if (overlapsAt(from)) return;
+    for (int look = 1; isFree && look <= looks; ++look) {
+      isFree = !overlapsAt(std::lerp(from, to, static_cast<float>(look) / looks));
+    }
+  });
+  return isFree;
+}
+
+Sweep::Hit Sweep::FirstHit(Vec2 shift, Vec2 way) const {
+  Hit first;
+  ForEachPair([&](const Collider& own, const Collider& other) {
+    first = Earlier(first, HitOf(own, other, shift, way));
+  });
   return first;
 }

@@ -18,8 +18,13 @@ class Sweep {
   Vec2 Straight(Vec2 way) const;
   /// The shift that gets nearest to the end of `way` by sliding along what is met.
   Vec2 Sliding(Vec2 way) const;
+  /// Whether it can turn between those angles of the world without running into anything new.
+  bool CanTurn(float from, float to) const;
 
  private:
+  /// Calls `visit` with each solid collider of the body and each solid one that it can meet.
+  template <class Visit>
+  void ForEachPair(Visit visit) const;
   Hit FirstHit(Vec2 shift, Vec2 way) const;
 
   const RigidBody& body;
