@@ -30,11 +30,6 @@ constexpr int firstFrameOfLevel = 1;
 
 void KeepLeast(double& least, double value) { least = std::min(least, value); }
 
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values.at(values.size() / 2);
-}
-
 template <class Work>
 double SecondsOf(Work work) {
   const double start = SecondsNow();
@@ -73,7 +68,7 @@ std::vector<double> TimeFlight(const std::vector<Ref<Ball>>& balls, bool draw) {
 double BareFrameSeconds() {
   std::vector<double> frames = RunProbed({"bare_program"}, longestFlight).frameEnds;
   std::adjacent_difference(frames.begin(), frames.end(), frames.begin());
-  return Median(frames);
+  return std::ranges::min(frames);
 }
 
 /// Off the screen, the driver would pile the frames up instead of drawing them.
@@ -131,7 +126,7 @@ Timing UndrawnFrame(Player& player, int level) {
 Timing DrawnFrame(Player& player, int level) {
   Timing best;
   for (int round = 0; round < rounds; ++round) {
-    KeepLeast(best.game, Median(TimeFlight(DropSixBalls(player, level), true)));
+    KeepLeast(best.game, std::ranges::min(TimeFlight(DropSixBalls(player, level), true)));
     KeepLeast(best.floor, BareFrameSeconds());
   }
   return best;

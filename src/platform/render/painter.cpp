@@ -101,6 +101,17 @@ void MakeTexture(GLint unit, int levels, GLenum format, int width, int height) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+/// Reads only the atlas's full size. What is drawn opaque is large, and so needs no other level;
+/// without a graphics card, choosing one at every pixel is much of a frame's cost.
+GLuint MakeFullSizeSampler() {
+  GLuint sampler = 0;
+  glGenSamplers(1, &sampler);
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return sampler;
+}
+
 void LoadAtlas() {
   Atlas& atlas = Immortal<Atlas>();
   MakeTexture(atlasUnit, Atlas::levels, GL_RGBA8, atlas.Width(), atlas.Height());
@@ -180,7 +191,7 @@ void Fill(GLenum buffer, const std::vector<T>& contents) {
 
 }  // namespace
 
-Painter::Painter() {
+Painter::Painter() : fullSizeSampler(MakeFullSizeSampler()) {
   LoadAtlas();
   MakeBuffers();
   glDisable(GL_DITHER);
@@ -197,7 +208,9 @@ void Painter::Paint(const DrawList& list, glm::ivec2 corner, Color background) {
   for (const DrawList::Batch& batch : list.Batches()) {
     const auto& [shading, stencil, clip] = batch.state;
     Use(ShaderFor(batch.state));
-    SetEnabled(GL_BLEND, shading != DrawList::Shading::opaque);
+    const bool opaque = shading == DrawList::Shading::opaque;
+    SetEnabled(GL_BLEND, !opaque);
+    glBindSampler(atlasUnit, opaque ? fullSizeSampler : 0);
     SetStencil(stencil);
     SetClip(clip, corner);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,

@@ -28,6 +28,7 @@ class Painter {
   void Use(Shader shader);
 
   std::array<Program, shaderCount> programs;  // Each is compiled when it is first needed.
+  unsigned fullSizeSampler = 0;
   bool hasGlyphTexture = false;
   std::vector<DrawList::PackedVertex> vertices;
   std::vector<std::uint32_t> indices;

@@ -90,6 +90,22 @@ TEST_F(RewardFlow, TheLifeCounterLeavesOutWhatIsInFlight) {
   EXPECT_THAT(TextOf("LifePanel", "Value"), testing::StartsWith("58:5"));
 }
 
+TEST_F(RewardFlow, AFullLifeCounterNoticesEveryChangeWithinASecond) {
+  const auto shownAfter = [&](std::string_view script) {
+    Play(script);
+    return TextOf("LifePanel", "Value");
+  };
+  Rewards().OpenLifePanel();
+  ASSERT_EQ(shownAfter("wait 2"), "Full");
+  User::cur().lifeData.SetLifes(4);
+  EXPECT_NE(shownAfter("wait 1.1"), "Full");
+  ASSERT_EQ(shownAfter("clock 1800\nwait 2"), "Full");
+  User::cur().infiniteLifeData.AddInfiniteLifeDuration(3);
+  EXPECT_NE(shownAfter("wait 1.1"), "Full");
+  ASSERT_EQ(shownAfter("wait 4"), "Full");
+  EXPECT_NE(shownAfter("clock -60\nwait 1.1"), "Full");
+}
+
 TEST_F(RewardFlow, BoostersGoToTheStockOfTheirNameAndLandAcrossASceneLoad) {
   Rewards().GiveReward(RewardType::extraBall, 1);
   Rewards().GiveReward(RewardType::tubeEnlarger, 2);
