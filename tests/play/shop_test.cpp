@@ -7,6 +7,7 @@
 #include "platform/scene/rect_element.h"
 #include "platform/text/text.h"
 #include "platform/window/display.h"
+#include "play/goods.h"
 #include "services/store/iap_manager.h"
 #include "support/service_log.h"
 #include "ui/popups/popup.h"
@@ -17,38 +18,6 @@ namespace {
 
 using testing::AllOf, testing::Contains, testing::Each, testing::ElementsAre, testing::IsEmpty;
 using testing::Gt, testing::Le, testing::Not, testing::SizeIs, testing::StartsWith;
-
-/// Coins, extra balls, tube enlargers, new blocks and hours of infinite life.
-using Goods = std::array<int, 5>;
-
-Goods Owned() {
-  User& user = User::cur();
-  const Duration left = std::max(user.infiniteLifeData.GetInfiniteLifeDuration(), Duration::zero());
-  const auto hours = std::chrono::round<std::chrono::hours>(left);
-  return {user.Gold(), user.GetBoosterAmount(Booster::extraBall),
-          user.GetBoosterAmount(Booster::tubeEnlarger), user.GetBoosterAmount(Booster::newBlock),
-          static_cast<int>(hours.count())};
-}
-
-Goods GainedSince(const Goods& before) {
-  Goods gained = Owned();
-  std::ranges::transform(gained, before, gained.begin(), std::minus());
-  return gained;
-}
-
-/// The number that the card shows for that item, or 0 if it has none.
-int Shown(const SceneObject& card, std::string_view item) {
-  const Ref<SceneObject> holder = card.FindDescendant(item);
-  if (!holder) return 0;
-  const Ref<SceneObject> label = holder->FindDescendant("Amount");
-  const std::string& text = (label ? label : holder)->GetComponent<Text>()->PlainText();
-  return std::stoi(text.substr(text.starts_with('x')));
-}
-
-Goods Promised(const SceneObject& card) {
-  return {Shown(card, "Amount"), Shown(card, "ExtraBalls"), Shown(card, "TubeEnlargers"),
-          Shown(card, "NewBlocks"), Shown(card, "Lives")};
-}
 
 class Shop : public GameTest {
  protected:

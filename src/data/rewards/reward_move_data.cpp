@@ -51,20 +51,21 @@ Task<> RewardMoveDataSO::CreateFxSingle(int amountIn, Template<Transform> iconTe
                                         Vec2 startPos, Vec2 anchoredPos, Vec2 endPos,
                                         Ref<Transform> targetPanel, Ref<SceneObject> parent,
                                         Action<int> OnReach) {
+  Ref<Transform> icon;
   try {
-    const Ref<Transform> icon = Instantiate(iconTemplate, {parent, Vec3(startPos, 0)});
+    icon = Instantiate(iconTemplate, {parent, Vec3(startPos, 0)});
     icon->GetComponent<RectElement>()->SetAnchoredPosition(anchoredPos);
     co_await TweenUtils::DOScale(icon, scaleUpTD).Ended();
     moveTD.valueV3 = Vec3(endPos, 0);
     co_await TweenUtils::DOMove(icon, moveTD).Ended();
     if (targetPanel) Pulse(targetPanel);
-    icon->GetObject().Destroy();
     for (const Template<>& effect : reachTargetFxTemplates) {
       Instantiate(effect, {parent, Vec3(endPos, 0)});
     }
   } catch (const std::exception&) {
     // The icon is only for show: its amount is reported all the same.
   }
+  if (icon) icon->GetObject().Destroy();
   OnReach(amountIn);
 }
 

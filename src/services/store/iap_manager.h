@@ -15,15 +15,15 @@ class IAPManager {
  public:
   static constexpr std::string_view removeAdsId = "com.tarskgames.quorvel.removeads";
   static constexpr std::string_view removeAdsBundleId = "com.tarskgames.quorvel.removeadsbundle";
-  static constexpr std::array<std::string_view, 8> bundleIds = {
-      "com.tarskgames.quorvel.bundle1",
-      "com.tarskgames.quorvel.bundle2",
-      "com.tarskgames.quorvel.bundle3",
-      "com.tarskgames.quorvel.bundle4",
-      "com.tarskgames.quorvel.bundle5",
-      "com.tarskgames.quorvel.bundle6",
-      removeAdsBundleId,
-      "com.tarskgames.quorvel.quorvelfavor"};
+  static constexpr std::string_view favorBundleId = "com.tarskgames.quorvel.quorvelfavor";
+  static constexpr std::array<std::string_view, 8> bundleIds = {"com.tarskgames.quorvel.bundle1",
+                                                                "com.tarskgames.quorvel.bundle2",
+                                                                "com.tarskgames.quorvel.bundle3",
+                                                                "com.tarskgames.quorvel.bundle4",
+                                                                "com.tarskgames.quorvel.bundle5",
+                                                                "com.tarskgames.quorvel.bundle6",
+                                                                removeAdsBundleId,
+                                                                favorBundleId};
   static constexpr std::array<std::string_view, 6> goldPackIds = {
       "com.tarskgames.quorvel.pack1", "com.tarskgames.quorvel.pack2",
       "com.tarskgames.quorvel.pack3", "com.tarskgames.quorvel.pack4",

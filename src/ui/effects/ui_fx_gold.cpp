@@ -76,11 +76,11 @@ Task<> UIFxGold::Fly(Ref<UIFxGold> effect, Flight flight, Coin coin) {
     // The coin is only for show: what it carries arrives all the same.
   }
   if (visual) visual->GetObject().Destroy();
-  if (flight.toCounter) Settle(coin.amount);
   if (coin.isLast) {
     flight.landed.Complete(true);
     if (effect) effect->GetObject().Destroy();
   }
+  if (flight.toCounter) Settle(coin.amount);
 }
 
 Ref<Transform> UIFxGold::CreateCoin() const {

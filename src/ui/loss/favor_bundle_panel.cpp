@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::string_view favorId = "com.tarskgames.quorvel.quorvelfavor";
 constexpr std::chrono::minutes offerLength(1);
 
 }  // namespace
@@ -60,10 +59,10 @@ void FavorBundlePanel::Hide() {
 }
 
 Task<> FavorBundlePanel::OnBeforeProductPurchased(const Product& product) {
-  if (product.id == favorId) Close();
+  if (product.id == IAPManager::favorBundleId) Close();
   return Task<>::Completed();
 }
 
 void FavorBundlePanel::OnProductPurchased(const Product& product) {
-  if (product.id == favorId) losePopup->KeepPlaying();
+  if (product.id == IAPManager::favorBundleId) losePopup->KeepPlaying();
 }

@@ -29,7 +29,7 @@ class OutOfLivesPopup final : public Component {
   Ref<ButtonBase> refillButton;
   Ref<ButtonBase> refillWithRewardedButton;
   Ref<Text> refillButtonText;
-  // Parts of the template that stay as they are.
+  // Nothing drives these three.
   TweenDataFloat heartScaleUpTD;
   Ref<Text> title;
   Ref<Transform> heartIcon;

@@ -6,18 +6,28 @@
 
 void FloatingText::Describe(Fields& fields) {
   fields("moveUpTD", moveUpTD)("fadeOutTD", fadeOutTD)("fadeInTD", fadeInTD);
-  fields("textField", textField)("rt", rt);
+  fields("textField", textField)("rt", rt)("plate", plate);
 }
 
 Task<> FloatingText::Init(std::string text) {
   textField->SetText(text);
-  const Ref<Graphic> graphic = textField;
-  const Tween fadeIn = TweenUtils::DOColorAlpha(graphic, fadeInTD).SetId(this);
+  const Tween fadeIn = Fade(fadeInTD).SetId(this);
   co_await fadeIn;
   if (IsMarkedDestroyed() || IsGoingWithScene()) co_return;
   TweenUtils::DOAnchorPosY(rt, moveUpTD);
-  co_await TweenUtils::DOColorAlpha(graphic, fadeOutTD);
+  co_await Fade(fadeOutTD);
   GetObject().Destroy();
+}
+
+Tween FloatingText::Fade(const TweenDataFloat& fade) {
+  return TweenUtils::DOColorAlpha(Ref<Graphic>(textField), fade)
+      .OnUpdate({this, &FloatingText::MatchPlate});
+}
+
+void FloatingText::MatchPlate() {
+  Color color = plate->GetColor();
+  color.a = textField->GetColor().a;
+  plate->SetColor(color);
 }
 
 void FloatingText::OnDestroy() { Tweens::Kill(this); }

@@ -1,11 +1,7 @@
 #include "ui/win/level_end_pacing.h"
-#include "ui/offers/ad_removal.h"
 
-#include "data/economy/rules.h"
 #include "data/player/user.h"
-#include "foundation/services.h"
 #include "platform/codec/json.h"
-#include "services/ads/i_ad_manager.h"
 #include "services/remote_config/remote_config_manager.h"
 #include "ui/offers/rate_us_popup.h"
 
@@ -36,16 +32,9 @@ bool LevelEndPacing::IsInterstitialDue(int nextLevel) {
          IsMultiple(nextLevel - first, RemoteConfigManager::interstitial_show_per_level());
 }
 
-Task<bool> LevelEndPacing::ShoudShowRemoveAdsPopup() {
-  if (!IsAdRemovalOnOffer()) co_return false;
-  std::optional<Rules::RemoveAdsPopupRules> rules;
-  try {
-    rules = co_await Rules::GetRemoveAdsPopupRules();
-  } catch (const JsonError&) {
-    // Broken rules count as none: they must not keep the player from the next level.
-  }
-  const int shown = Services::AdManager()->InterstitialShowCount();
-  if (!rules || !rules->enabled || shown == 0) co_return false;
-  co_return (rules->show_after_first_interstitial && shown == 1) ||
-      IsMultiple(shown, rules->frequency);
+bool LevelEndPacing::IsRemoveAdsOfferDue(const Rules::RemoveAdsPopupRules& rules,
+                                         int interstitialsShown) {
+  if (!rules.enabled || interstitialsShown == 0) return false;
+  return (rules.show_after_first_interstitial && interstitialsShown == 1) ||
+         IsMultiple(interstitialsShown, rules.frequency);
 }

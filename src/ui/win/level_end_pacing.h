@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/task.h"
+#include "data/economy/rules.h"
 
 /// What comes between a win and the next level, as the remote configuration has it.
 namespace LevelEndPacing {
@@ -9,8 +9,7 @@ namespace LevelEndPacing {
 bool IsRateUsDue(int wonLevel);
 /// Whether an interstitial belongs before this level.
 bool IsInterstitialDue(int nextLevel);
-/// Whether the interstitial just shown is followed by the offer to remove ads. It waits for the
-/// remote configuration if that has not settled.
-Task<bool> ShoudShowRemoveAdsPopup();
+/// Whether the offer to remove ads follows the last of that many interstitials.
+bool IsRemoveAdsOfferDue(const Rules::RemoveAdsPopupRules& rules, int interstitialsShown);
 
 }  // namespace LevelEndPacing

@@ -12,6 +12,7 @@
 #include "gameplay/flow/scene_transition_manager.h"
 #include "gameplay/level/gameplay_manager.h"
 #include "platform/canvas/image.h"
+#include "platform/codec/json.h"
 #include "platform/core/log.h"
 #include "platform/text/text.h"
 #include "services/analytics/analytics_manager.h"
@@ -20,6 +21,7 @@
 #include "ui/controls/button_base.h"
 #include "ui/controls/sorter.h"
 #include "ui/controls/ui_bar.h"
+#include "ui/offers/ad_removal.h"
 #include "ui/offers/rate_us_popup.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/rewarded_video.h"
@@ -151,8 +153,21 @@ Task<> WinPopup::OpenNextLevel() {
   const Ref<IAdManager> ads = Services::AdManager();
   if (LevelEndPacing::IsInterstitialDue(nextLevel) && ads->IsInterstitialReady()) {
     co_await ads->ShowInterstitial();
-    offerRemoveAds = co_await LevelEndPacing::ShoudShowRemoveAdsPopup();
+    offerRemoveAds = co_await ShoudShowRemoveAdsPopup();
   }
   popup->Close();
   EnterNextLevel(offerRemoveAds ? removeAdsPopupTemplate : Template<Popup>());
+}
+
+Task<bool> WinPopup::ShoudShowRemoveAdsPopup() {
+  if (!IsAdRemovalOnOffer()) co_return false;
+  std::optional<Rules::RemoveAdsPopupRules> rules;
+  try {
+    rules = co_await Rules::GetRemoveAdsPopupRules();
+  } catch (const JsonError&) {
+    // Broken rules count as none: they must not keep the player from the next level.
+  }
+  if (!rules) co_return false;
+  const int shown = Services::AdManager()->InterstitialShowCount();
+  co_return LevelEndPacing::IsRemoveAdsOfferDue(*rules, shown);
 }

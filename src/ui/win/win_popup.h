@@ -33,6 +33,11 @@ class WinPopup final : public Component {
   void ClaimCoins();
   /// A video for the larger reward, in place of the plain one.
   Task<> WatchRewarded();
+  /// Goes through any prompt and ad that is due, closes the popup and loads the saved level.
+  Task<> OpenNextLevel();
+  /// Whether the interstitial just shown is followed by the offer to remove ads. It waits for the
+  /// remote configuration if that has not settled.
+  static Task<bool> ShoudShowRemoveAdsPopup();
   Feature GetCurFeature(int level) const;
 
  private:
@@ -42,7 +47,6 @@ class WinPopup final : public Component {
   void ShowFeature(const Feature& feature);
   static void PayForVideo(const Ref<WinPopup>& winPopup);
   Task<> Collect(Ref<ButtonBase> button, int coins);
-  Task<> OpenNextLevel();
 
   TweenDataFloat buttonDownScaleTD;
   Ref<Transform> konfetiParent;

@@ -9,6 +9,7 @@
 #include "gameplay/level/gameplay_manager.h"
 #include "platform/scene/content_files.h"
 #include "platform/text/text.h"
+#include "play/goods.h"
 #include "support/service_log.h"
 
 using testing::Contains;

@@ -67,6 +67,8 @@ TEST_F(LossFlow, TheFavourBundleContinuesTheLevelAndIsSoldOnce) {
   Begin();
   LoseAndGiveUp();
   Lose();
+  const Goods before = Owned(), bundle{5000, 1, 1, 1, 1};
+  EXPECT_EQ(Promised(*Scenes::FindObject("FavorBundlePanel")), bundle);
   Play("click buyButton\nwait 0.5\nclick storeCancelButton\nwait 1\nclick buyButton");
   Pay();
   Play("wait 0.6");
@@ -74,7 +76,7 @@ TEST_F(LossFlow, TheFavourBundleContinuesTheLevelAndIsSoldOnce) {
   Play("wait 4");
   EXPECT_TRUE(CanPlay());
   EXPECT_EQ(BallsLeft(), 3);
-  EXPECT_EQ(User::cur().Gold(), 5100);
+  EXPECT_EQ(GainedSince(before), bundle);
 
   LoseAndGiveUp();
   Lose();

@@ -197,13 +197,16 @@ INSTANTIATE_TEST_SUITE_P(, WinPacing, testing::ValuesIn(pacings),
 
 TEST_F(WinFlow, TheOfferClosesOnDeliveryAndTheBundleFollowsItsConfirmation) {
   OpenTheOffer();
+  const Goods before = Owned(), bundle{5000, 5, 5, 5, 0};
+  EXPECT_EQ(Promised(*Scenes::FindObject("Bundle")), bundle);
   Play("click buyBundleButton");
   Pay();
   Play("wait 0.5");
   EXPECT_THAT(Popups(), ElementsAre("AdsRemovedPopup"));
   EXPECT_TRUE(User::cur().RemovedAds());
+  EXPECT_EQ(Owned(), before);
   Play("click okButton\nwait 12");
-  EXPECT_EQ(User::cur().Gold(), 5200);
+  EXPECT_EQ(GainedSince(before), bundle);
   EXPECT_TRUE(GameplayManager::instance->canQuorvel());
 }
 
