@@ -16,6 +16,7 @@
 #include "platform/window/display.h"
 #include "playtest/game_state.h"
 #include "playtest/levels.h"
+#include "playtest/monkey.h"
 #include "playtest/player.h"
 
 namespace {
@@ -68,6 +69,10 @@ void ShootWithGizmos(const Line& line) {
   Gizmos::Clear();
 }
 
+void RunMonkey(const Line& line) {
+  Monkey(line.player, static_cast<std::int64_t>(line.Number(0))).Play(line.Seconds(1));
+}
+
 void PrintState(const Line& line) { line.output << GameState().Dump() << std::endl; }
 
 const std::map<std::string, Command> commands{
@@ -90,6 +95,7 @@ const std::map<std::string, Command> commands{
     {"settle", {0, 0, [](const Line& l) { WaitForBalls(l.player); }}},
     {"solve", {0, 0, [](const Line& l) { Solve(l.player); }}},
     {"next", {0, 0, [](const Line& l) { GoOnToPlay(l.player); }}},
+    {"monkey", {2, 2, RunMonkey}},
     {"shot", {1, 1, [](const Line& l) { Display::SaveScreenshot(l.words[0]); }}},
     {"gizmos", {1, 1, ShootWithGizmos}},
     {"state", {0, 0, PrintState}},

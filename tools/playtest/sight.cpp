@@ -2,6 +2,7 @@
 
 #include "platform/canvas/mask.h"
 #include "platform/input/hit_test.h"
+#include "platform/input/pointer_handlers.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sorting.h"
@@ -41,4 +42,25 @@ Ref<SceneObject> Sight::TopmostVisible(std::string_view name) {
 bool Sight::CanClick(std::string_view name) {
   const Ref<SceneObject> object = TopmostVisible(name);
   return object && HitTest(Middle(*object)).receiver == object;
+}
+
+std::vector<Sight::Target> Sight::Controls() {
+  std::vector<Target> targets;
+  for (const auto& rect : Scenes::FindAll<RectElement>()) {
+    const Ref<SceneObject> object = rect->GetObject();
+    if (!object->GetComponent<UiPointerHandler>() || !IsVisible(*object)) continue;
+    const Vec2 point = Middle(*object);
+    if (HitTest(point).receiver == object) targets.push_back({object, point});
+  }
+  return targets;
+}
+
+std::vector<Sight::Target> Sight::Pieces() {
+  std::vector<Target> targets;
+  for (const auto& collider : Scenes::FindAll<Collider>()) {
+    const Vec2 point = collider->Bounds().Center();
+    const PointerHit hit = HitTest(point);
+    if (hit.object.Get() == &collider->GetObject()) targets.push_back({hit.receiver, point});
+  }
+  return targets;
 }
