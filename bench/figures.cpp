@@ -6,7 +6,6 @@
 
 #include "bench/bare_world.h"
 #include "bench/probed_run.h"
-#include "bench/process_memory.h"
 #include "data/economy/rules.h"
 #include "data/player/user.h"
 #include "gameplay/balls/ball.h"
@@ -75,11 +74,6 @@ double BareFrameSeconds() {
 void DrawFully() {
   Display::Draw();
   Display::Finish();
-}
-
-double HeapMebibytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 }  // namespace
@@ -163,17 +157,23 @@ ProgramFigures MeasurePrograms(Player& player, int level) {
   return figures;
 }
 
-CampaignMemory PlayCampaign(Player& player) {
-  CampaignMemory memory;
+double HeapInLevel10(Player& player) {
+  JumpToLevel(player, 10);
+  GoOnToPlay(player);
+  player.Wait(5);
+  DrawFully();
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+void PlayLevels(Player& player, int first, int last) {
   for (const int level : Levels()) {
+    if (level < first || level > last) continue;
     if (User::cur().Level() != level) JumpToLevel(player, level);
     GoOnToPlay(player);
     DrawFully();
-    (level <= 10 ? memory.heapAtLevel10 : memory.heapAtLastLevel) = HeapMebibytes();
     Solve(player);
     player.Wait(1);
     DrawFully();
   }
-  memory.peak = PeakMebibytes();
-  return memory;
 }

@@ -31,10 +31,7 @@ struct ProgramFigures {
 /// The real program, started on a record that is at that level, beside the bare one.
 ProgramFigures MeasurePrograms(Player& player, int level);
 
-struct CampaignMemory {
-  double heapAtLevel10 = 0;
-  double heapAtLastLevel = 0;
-  double peak = 0;
-};
-/// Plays the whole game in one sitting, drawing each level and its win. In MiB.
-CampaignMemory PlayCampaign(Player& player);
+/// Plays from one level on to another in one sitting, drawing each level and its win.
+void PlayLevels(Player& player, int first, int last);
+/// The MiB in use on the heap. It opens Level10, so that the scene's own size is always the same.
+double HeapInLevel10(Player& player);

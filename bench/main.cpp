@@ -4,6 +4,8 @@
 
 #include "bench/figures.h"
 #include "bench/frame_counts.h"
+#include "bench/process_memory.h"
+#include "data/economy/rules.h"
 #include "platform/device/temp_folder.h"
 #include "platform/window/surface.h"
 #include "playtest/levels.h"
@@ -30,13 +32,28 @@ void PrintTiming(std::string_view figure, Timing timing, int mostTimes) {
 }
 
 void PrintMemory(std::string_view figure, double game, double floor, double mostAbove) {
-  PrintRow(figure, fmt::format("{:.1f} MiB", game), fmt::format("{:.1f} MiB", floor),
-           fmt::format("{:+.1f} MiB", game - floor), fmt::format("{:+}", mostAbove),
+  PrintRow(figure, fmt::format("{:.2f} MiB", game), fmt::format("{:.2f} MiB", floor),
+           fmt::format("{:+.2f} MiB", game - floor), fmt::format("{:+}", mostAbove),
            Verdict(game - floor <= mostAbove));
 }
 
 void PrintCount(std::string_view figure, long count, long most) {
   PrintRow(figure, std::to_string(count), "", "", std::to_string(most), Verdict(count <= most));
+}
+
+struct CampaignMemory {
+  std::vector<double> heaps;  // At Level10, and after each time through the rest.
+  double peak = 0;
+};
+
+CampaignMemory PlayCampaignTwice(Player& player) {
+  PlayLevels(player, 1, 9);
+  std::vector heaps{HeapInLevel10(player)};
+  for (int lap = 0; lap < 2; ++lap) {
+    PlayLevels(player, 10, Rules::General::maxLevel);
+    heaps.push_back(HeapInLevel10(player));
+  }
+  return {heaps, PeakMebibytes()};
 }
 
 void PrintTimings(Player& player, int busiest, Timing start) {
@@ -78,7 +95,7 @@ int main() try {
   // First, while this process has done nothing but play. The shop counts towards the peak.
   player.Wait(1);
   const FrameCounts shop = CountShop(player);
-  const CampaignMemory campaign = PlayCampaign(player);
+  const CampaignMemory campaign = PlayCampaignTwice(player);
   const int busiest = BusiestLevel(player);
   const ProgramFigures programs = MeasurePrograms(player, busiest);
 
@@ -87,8 +104,9 @@ int main() try {
               programs.barePeakMebibytes, 45);
   PrintMemory("Peak memory, shop and every level (no sound)", campaign.peak,
               programs.barePeakMebibytes, 45);
-  PrintMemory("Heap at the last level, beside Level10", campaign.heapAtLastLevel,
-              campaign.heapAtLevel10, 0);
+  PrintMemory("Heap from Level10 to the end", campaign.heaps[1], campaign.heaps[0], 0);
+  PrintMemory("The same a second time, with nothing new to load", campaign.heaps[2],
+              campaign.heaps[1], 0);
   PrintCounts(player, busiest, shop);
   return 0;
 } catch (const std::exception& error) {
