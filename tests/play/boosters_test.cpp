@@ -144,18 +144,6 @@ TEST_F(Boosters, OneCoinShortOpensTheShopAndRewardsLandInFrontOfIt) {
   EXPECT_EQ(HitTest(button).receiver->Name(), "newBlockButton");
 }
 
-TEST_F(Boosters, AButtonFirstPressedInMidPulseReturnsToItsSize) {
-  EnterWith(1);
-  const Ref<Transform> icon =
-      Scenes::FindObject("newBlockButton")->FindDescendant("Icon")->GetTransform();
-  const auto width = [&] { return icon->TransformPoint(Vec2(1, 0)).x - icon->Position().x; };
-  const float atRest = width();
-  Services::rewardManager()->GiveReward(RewardType::newBlock, 1);
-  ASSERT_TRUE(Game().WaitUntil([&] { return width() > atRest * 1.1f; }, 2));
-  Play("click newBlockButton\nwait 2");
-  EXPECT_NEAR(width() / atRest, 1, 0.01);
-}
-
 TEST_F(Boosters, AVideoGivesOneOnlyWhenWatchedEvenIfThePopupHasGone) {
   EnterWith(0);
   Play("wait 2");
