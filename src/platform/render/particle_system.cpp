@@ -53,7 +53,7 @@ void ParticleSystem::Play() {
   static Random seeds(1);
   random = Random(seeds.Bits());
   emitting = true;
-  clock = -startDelay;
+  clock = -std::max(startDelay, 0.f);
   particles.reserve(std::clamp(maxParticles, 0, 4096));
 }
 

@@ -207,8 +207,13 @@ void Lifecycle::MarkAt(SceneObject& object, double gameTime) {
 /// The components that are to go and have not had their last steps.
 std::vector<Component*> Lifecycle::Doomed() {
   std::vector<Component*> components;
-  for (const auto& object : TheWorld().markedObjects) Collect(*object, components);
-  for (const auto& component : TheWorld().markedComponents) components.push_back(component.Get());
+  // What a destructor has marked may have gone with its parent since.
+  for (const auto& object : TheWorld().markedObjects) {
+    if (object) Collect(*object, components);
+  }
+  for (const auto& component : TheWorld().markedComponents) {
+    if (component) components.push_back(component.Get());
+  }
   std::erase_if(components, [](const Component* component) { return component->steps.ended; });
   return components;
 }
@@ -235,10 +240,12 @@ void Lifecycle::DeleteMarked() {
        {&world.awaitingFirstFrame, &world.physicsSteps, &world.frames, &world.lateFrames}) {
     std::erase_if(*list, [](const Component* component) { return component->steps.ended; });
   }
+  // What the destructors mark has not had its last steps, and waits for the next round.
+  const auto objects = std::exchange(world.markedObjects, {});
   for (const auto& component : std::exchange(world.markedComponents, {})) {
-    TakeOut(component->GetObject().components, *component);
+    if (component) TakeOut(component->GetObject().components, *component);
   }
-  for (const auto& object : std::exchange(world.markedObjects, {})) {
+  for (const auto& object : objects) {
     if (object) Detach(*object);  // It may have gone with its parent.
   }
   ++world.structureVersion;

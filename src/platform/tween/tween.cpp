@@ -71,7 +71,7 @@ Tween Tween::SetEase(AnimationCurve curve) const {
 }
 
 Tween Tween::SetDelay(float seconds) const {
-  return Edit(state, [&](TweenState& tween) { tween.delay = std::max(seconds, 0.f); });
+  return Edit(state, [&](TweenState& tween) { tween.delay = std::fmax(seconds, 0.f); });
 }
 
 Tween Tween::SetLoops(int count, LoopType type) const {
@@ -121,7 +121,7 @@ Tween Tweens::To(AnyRef target, std::function<T()> get, std::function<void(T)> s
                  float seconds) {
   auto state = std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end);
   state->target = target;
-  state->duration = std::max(seconds, 0.f);
+  state->duration = std::fmax(seconds, 0.f);
   detail::StartTween(state);
   return Tween(std::move(state));
 }

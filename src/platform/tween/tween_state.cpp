@@ -25,7 +25,13 @@ void ForEachRunning(Visitor visit) {
 }
 
 void Sweep() {
-  std::erase_if(All(), [](const auto& tween) { return tween->ended || tween->inSequence; });
+  // One at a time and out of the list, since what a tween's functions hold may start or kill
+  // others.
+  for (std::size_t i = All().size(); i-- > 0;) {
+    if (!All()[i]->ended && !All()[i]->inSequence) continue;
+    const auto over = std::move(All()[i]);
+    All().erase(All().begin() + static_cast<std::ptrdiff_t>(i));
+  }
 }
 
 }  // namespace

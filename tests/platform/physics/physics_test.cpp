@@ -333,4 +333,27 @@ TEST_F(PhysicsTest, ASceneRunsTheSameWhateverCameBefore) {
   for (const int framesBefore : {1, 2, 5}) EXPECT_EQ(play(framesBefore), first);
 }
 
+TEST_F(PhysicsTest, NoNumberThatABodyIsGivenAbortsOrLosesIt) {
+  Floor();
+  const Action<RigidBody&, float> abuses[] = {
+      [](RigidBody& body, float bad) { body.mass = bad; },
+      [](RigidBody& body, float bad) { body.gravityScale = bad; },
+      [](RigidBody& body, float bad) { body.linearDamping = body.angularDamping = bad; },
+      [](RigidBody& body, float bad) { body.AddForce(Vec2(bad)); },
+      [](RigidBody& body, float bad) { body.SetVelocity(Vec2(bad)); },
+      [](RigidBody& body, float bad) { body.SetAngularVelocity(bad); },
+      [](RigidBody& body, float bad) { body.MoveRotation(bad); },
+  };
+  for (const auto& abuse : abuses) {
+    for (const float bad : {NAN, INFINITY, 1e9f, -1 / 0.02f}) {
+      const auto ball = Ball({0, 0.4f});
+      abuse(*ball, bad);
+      RunFrames(10);
+      EXPECT_TRUE(std::isfinite(ball->Position().y + ball->Rotation()))
+          << "abuse " << &abuse - abuses << " with " << bad;
+      ball->GetObject().Destroy();
+    }
+  }
+}
+
 }  // namespace

@@ -89,6 +89,7 @@ TEST_F(Undrawn, ParticlesComeAndGoOnTimeWithoutTouchingTheSharedGenerator) {
       {R"("bursts": [{"count": 7}], "playOnCreate": false)", 0.5, 0},
       {R"("bursts": [{"count": 7}], "maxParticles": 3)", 0.5, 3},
       {R"("bursts": [{"count": 2}], "looping": true, "duration": 0.25)", 3.1, 8},
+      {R"("bursts": [{"count": 2}], "looping": true, "startDelay": -1e9)", 0.5, 2},
       {R"("rate": 10, "duration": 0.5)", 0.95, 5},
       {R"("rate": 10, "looping": true, "shape": {"kind": "mesh"})", 2.55, 10},
   };

@@ -203,4 +203,26 @@ TEST_F(Lifetimes, ASceneLoadReplacesAllButThePersistent) {
                                  "z unload"));
 }
 
+TEST_F(Lifetimes, ADestructorMayDestroyMore) {
+  struct Keeper final : Component {
+    ~Keeper() override { kept->Destroy(); }
+    Ref<SceneObject> kept;
+  };
+  const Ref<Keeper> lone = Scenes::CreateObject("lone")->AddComponent<Keeper>();
+  lone->kept = MakeProbe("bystander")->GetObject();
+  lone->DestroyComponent();
+  TakeTrace();
+  RunFrames();
+  EXPECT_THAT(TakeTrace(), ElementsAre("bystander first", "bystander destroy"));
+
+  // What it destroys may be on its way out already, under a parent.
+  const Ref<SceneObject> first = Scenes::CreateObject("first");
+  const Ref<SceneObject> second = Scenes::CreateObject("second");
+  first->AddComponent<Keeper>()->kept = Scenes::CreateObject("child", second);
+  first->Destroy();
+  second->Destroy();
+  RunFrames();
+  EXPECT_EQ(Scenes::Roots().size(), 1);
+}
+
 }  // namespace

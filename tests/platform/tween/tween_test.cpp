@@ -107,4 +107,20 @@ TEST_F(Tweening, APathIsTravelledAtAnEvenSpeed) {
   EXPECT_NEAR(target->AnchoredPosition().y, 1, 1e-3);
 }
 
+TEST_F(Tweening, WhatAnEndedTweenHeldMayStartAndKillOthers) {
+  const auto atRelease = [this](void*) {
+    Tweens::Kill(target);
+    for (int i = 0; i < 40; ++i) Slide(7);
+  };
+  Tweens::Value({}, 0, 1, 0, [held = std::shared_ptr<void>(nullptr, atRelease)](float) {});
+  Slide(-7, 9);
+  EXPECT_EQ(XAfter(1.5), 7);
+  EXPECT_EQ(Tweens::Count(), 0);
+}
+
+TEST_F(Tweening, OneThatLastsNoNumberOfSecondsEndsAtOnce) {
+  Slide(7, NAN).SetDelay(NAN);
+  EXPECT_EQ(XAfter(0.1), 7);
+}
+
 }  // namespace

@@ -10,6 +10,13 @@ namespace {
 
 bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// Box2D aborts on a number that is none, and on one that overflows when it is squared.
+constexpr float largest = 1e9;
+float Tamed(float value, float least = -largest) {
+  return std::isnan(value) ? std::max(least, 0.f) : std::clamp(value, least, largest);
+}
+b2Vec2 Tamed(Vec2 v) { return {Tamed(v.x), Tamed(v.y)}; }
+
 /// The mass of a body's shapes, spread evenly over them.
 b2MassData SpreadMass(const b2Body& body, float mass) {
   b2MassData sum{0, b2Vec2_zero, 0};
@@ -59,13 +66,14 @@ void BodyMirror::PushMotion(float seconds) {
   if (IsStill()) return;
   PushMass();
   body->SetBullet(source.bullet);
-  body->SetLinearDamping(source.linearDamping);
-  body->SetAngularDamping(source.angularDamping);
+  body->SetLinearDamping(Tamed(source.linearDamping, 0));
+  body->SetAngularDamping(Tamed(source.angularDamping, 0));
   if (source.positionTarget && !IsFinite(*source.positionTarget)) source.positionTarget.reset();
-  body->SetGravityScale(source.positionTarget ? 0 : source.gravityScale);
-  body->SetLinearVelocity(ToBox2d(StartMove(seconds)));
-  body->SetAngularVelocity(StartTurn(seconds) * radiansPerDegree);
-  body->ApplyForceToCenter(ToBox2d(source.force), true);
+  if (!std::isfinite(source.rotationTarget.value_or(0))) source.rotationTarget.reset();
+  body->SetGravityScale(source.positionTarget ? 0 : Tamed(source.gravityScale));
+  body->SetLinearVelocity(Tamed(StartMove(seconds)));
+  body->SetAngularVelocity(Tamed(StartTurn(seconds)) * radiansPerDegree);
+  body->ApplyForceToCenter(Tamed(source.force), true);
   positionAtStepStart = FromBox2d(body->GetPosition());
   angleAtStepStart = body->GetAngle();
 }
@@ -105,13 +113,13 @@ bool BodyMirror::IsStill() const {
 void BodyMirror::PushMass() {
   if (massInSolver == source.mass) return;
   massInSolver = source.mass;
-  const b2MassData mass = SpreadMass(*body, std::max(source.mass, 0.0001f));
+  const b2MassData mass = SpreadMass(*body, Tamed(source.mass, 0.0001f));
   body->SetMassData(&mass);
 }
 
 /// Returns the velocity for this step.
 Vec2 BodyMirror::StartMove(float seconds) {
-  if (!source.positionTarget) return IsFinite(source.velocity) ? Allowed(source.velocity) : Vec2(0);
+  if (!source.positionTarget) return Allowed(source.velocity);
   const Vec2 way = Allowed(*source.positionTarget - position);
   if (source.type == BodyType::kinematic) return way / seconds;
 
