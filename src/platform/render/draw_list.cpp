@@ -101,17 +101,11 @@ void DrawList::AddPatch(Sprite sprite, const Rect& rect, const Rect& part, Color
 void DrawList::AddGlyph(const Rect& place, const Rect& rect, const GlyphStyle& style) {
   if (Area(place) == 0 || Area(rect) == 0) return;
   const float pixel = pixelSize * std::sqrt(Area(place) / Area(rect));  // In texels.
-  const bool outlined = style.outlineWidth > 0;
-  const Vec2 fill = CoverageRamp(style.weight, pixel + (outlined ? 0 : style.softness));
-  const Vec2 outline = CoverageRamp(style.weight + style.outlineWidth, pixel + style.softness);
+  const Vec2 ramp = CoverageRamp(style.weight, pixel + style.softness);
   const Bytes color = Premultiply(style.color);
-  const Bytes outlineColor = outlined ? Premultiply(style.outlineColor) : Bytes{};
   const auto corner = [&](float x, float y, float u, float v) {
-    return PackedVertex{toScreen.Point({x + (y - style.baseline) * style.slant, y}),
-                        Vec2(u, v) / static_cast<float>(GlyphSheet::side),
-                        color,
-                        outlineColor,
-                        {fill.x, fill.y, outline.x, outline.y}};
+    return PackedVertex{toScreen.Point({x, y}), Vec2(u, v) / static_cast<float>(GlyphSheet::side),
+                        color, ramp};
   };
   const std::array corners{corner(rect.min.x, rect.min.y, place.min.x, place.max.y),
                            corner(rect.max.x, rect.min.y, place.max.x, place.max.y),

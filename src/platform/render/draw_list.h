@@ -21,12 +21,8 @@ struct Vertex {
 /// The look of a glyph. Lengths are texels of the glyph sheet, together at most its spread.
 struct GlyphStyle {
   Color color;
-  Color outlineColor{0, 0, 0, 0};
-  float outlineWidth = 0;  // Outside the glyph.
-  float weight = 0;        // How far the glyph itself is thickened.
-  float softness = 0;      // A blur of the outer edge, for shadows.
-  float slant = 0;         // For italics: x moves by this much for each unit above `baseline`.
-  float baseline = 0;
+  float weight = 0;    // How far it is thickened.
+  float softness = 0;  // A blur of its edge, for shadows.
 };
 
 /// Gathers a frame's geometry, back to front, into as few batches as keep the picture the same.
@@ -85,9 +81,8 @@ class DrawList {
   struct PackedVertex {
     Vec2 position;  // Screen coordinates.
     Vec2 uv;
-    Bytes color;  // Premultiplied, like the next.
-    Bytes outlineColor;
-    std::array<float, 4> edges;  // Slope and offset from a glyph's field to its two coverages.
+    Bytes color;  // Premultiplied.
+    Vec2 ramp;    // Slope and offset from a glyph's field to its coverage.
   };
   struct Batch {
     State state;

@@ -21,21 +21,18 @@ uniform vec2 screenSize;
 layout(location = 0) in vec2 inPosition;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inColor;
-layout(location = 3) in vec4 inOutlineColor;
-layout(location = 4) in vec4 inEdges;
+layout(location = 3) in vec2 inRamp;
 out vec2 uv;
 out vec4 color;
 #ifdef GLYPH
-flat out vec4 outlineColor;
-flat out vec4 edges;
+flat out vec2 ramp;
 #endif
 void main() {
   gl_Position = vec4(inPosition / screenSize * 2.0 - 1.0, 0.0, 1.0);
   uv = inUv;
   color = inColor;
 #ifdef GLYPH
-  outlineColor = inOutlineColor;
-  edges = inEdges;
+  ramp = inRamp;
 #endif
 })";
 
@@ -47,14 +44,12 @@ uniform sampler2D sheet;
 in vec2 uv;
 in vec4 color;
 #ifdef GLYPH
-flat in vec4 outlineColor;
-flat in vec4 edges;
+flat in vec2 ramp;
 #endif
 out vec4 pixel;
 void main() {
 #ifdef GLYPH
-  vec2 cover = clamp(texture(sheet, uv).r * edges.xz + edges.yw, 0.0, 1.0);
-  pixel = mix(outlineColor * cover.y, color, cover.x);
+  pixel = color * clamp(texture(sheet, uv).r * ramp.x + ramp.y, 0.0, 1.0);
 #elif defined(UNTEXTURED)
   pixel = color;
 #else
@@ -137,8 +132,7 @@ void MakeBuffers() {
   attribute(0, 2, GL_FLOAT, offsetof(Packed, position));
   attribute(1, 2, GL_FLOAT, offsetof(Packed, uv));
   attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Packed, color));
-  attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Packed, outlineColor));
-  attribute(4, 4, GL_FLOAT, offsetof(Packed, edges));
+  attribute(3, 2, GL_FLOAT, offsetof(Packed, ramp));
 }
 
 void SetEnabled(GLenum capability, bool enabled) {
@@ -162,10 +156,7 @@ void SetStencil(const Stencil& stencil) {
                 : compare == notEqual ? GL_NOTEQUAL
                                       : GL_ALWAYS,
                 reference, 0xff);
-  glStencilOp(GL_KEEP, GL_KEEP,
-              operation == replace     ? GL_REPLACE
-              : operation == increment ? GL_INCR
-                                       : GL_KEEP);
+  glStencilOp(GL_KEEP, GL_KEEP, operation == replace ? GL_REPLACE : GL_KEEP);
   glColorMask(shows, shows, shows, shows);
 }
 

@@ -9,7 +9,7 @@ struct Stencil {
   /// The numbers are those of the material property "_StencilComp".
   enum class Compare : std::uint8_t { equal = 3, notEqual = 6, always = 8 };
   /// The numbers are those of "_StencilOp". Transparent pixels change nothing.
-  enum class Operation : std::uint8_t { keep = 0, replace = 2, increment = 3 };
+  enum class Operation : std::uint8_t { keep = 0, replace = 2 };
 
   /// From the integers "_StencilComp", "_StencilOp", "_Stencil" and "_ColorMask" (0 hides).
   static Stencil Of(const MaterialProperties& material);

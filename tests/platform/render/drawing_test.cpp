@@ -163,7 +163,8 @@ TEST_F(Drawing, LabelsAmongSpritesShareABatchUnlessTheyAreCovered) {
     for (const float x : {-9.f, -2.f, 5.f}) {
       const Rect rect{{x, -2}, {x + 4, 2}};
       list.AddSprite({}, rect, blue);
-      list.AddGlyph(disc, rect, {.color = red, .outlineColor = green, .outlineWidth = 4});
+      list.AddGlyph(disc, rect, {.color = green, .weight = 4});
+      list.AddGlyph(disc, rect, {.color = red});
     }
     if (covered) list.AddSprite({}, {Vec2(-1), Vec2(1)}, {0, 0, 1, 0.5f});
   });
