@@ -22,7 +22,8 @@ int main(int count, char** words) try {
 
   Engine::Start();
   Game::OpenDataFolder(options.dataFolder ? *options.dataFolder : DataFolder::Default());
-  Window::Open("Quorvel", options.width, options.height);
+  Window::Open("Quorvel", options.width, options.height,
+               options.isSizeSet ? Window::Sizing::exact : Window::Sizing::atMost);
   AudioOutput::OpenDevice();
   Game::Start();
   Window::Run();

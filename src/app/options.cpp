@@ -2,14 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <stdexcept>
+
+#include "platform/core/number_text.h"
 
 namespace {
 
 bool ParseSide(std::string_view text, int& side) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-  return error == std::errc() && end == text.data() + text.size() && side >= 16 && side <= 8192;
+  side = ParseNumber<int>(text).value_or(0);
+  return side >= 16 && side <= 8192;
 }
 
 }  // namespace
@@ -44,4 +45,5 @@ void Options::SetSize(std::string_view text) {
     throw std::invalid_argument(
         fmt::format("a size is WxH, each from 16 to 8192, such as 540x960; not \"{}\"", text));
   }
+  isSizeSet = true;
 }

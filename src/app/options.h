@@ -33,4 +33,5 @@ struct Options {
   std::optional<std::filesystem::path> dataFolder;
   int width = 540;
   int height = 960;
+  bool isSizeSet = false;
 };

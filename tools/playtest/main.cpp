@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
-#include <charconv>
 #include <fstream>
 #include <iostream>
 
 #include "app/options.h"
+#include "platform/core/number_text.h"
 #include "platform/device/temp_folder.h"
 #include "platform/scene/content_files.h"
 #include "playtest/player.h"
@@ -17,10 +17,8 @@ constexpr const char* usage =
     "[--content DIR] [SCRIPT]";
 
 std::uint64_t ParseSeed(const std::string& text) {
-  std::uint64_t seed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  if (error != std::errc() || *end != '\0') throw std::invalid_argument(text + " is not a seed");
-  return seed;
+  if (const auto seed = ParseNumber<std::uint64_t>(text)) return *seed;
+  throw std::invalid_argument(text + " is not a seed");
 }
 
 Instant ParseNow(const std::string& text) {
@@ -41,9 +39,14 @@ int main(int count, char** words) try {
     } else if (const auto now = arguments.TakeOption("--now")) {
       settings.now = ParseNow(*now);
     } else if (const auto folder = arguments.TakeOption("--content")) {
+      if (!std::filesystem::is_directory(*folder))
+        throw std::invalid_argument("there is no folder " + *folder);
       ContentFiles::Overlay(*folder);
     } else if (arguments.TakeFlag("--draw")) {
       settings.draw = true;
+    } else if (arguments.TakeFlag("--help")) {
+      fmt::print("{}\n", usage);
+      return 0;
     } else {
       const std::string name = arguments.Take();
       if (name.starts_with("--") || file.is_open()) throw std::invalid_argument(usage);

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <iostream>
 #include <map>
 #include <sstream>
 
 #include "app/options.h"
 #include "platform/core/clock.h"
+#include "platform/core/number_text.h"
 #include "platform/engine.h"
 #include "platform/render/gizmos.h"
 #include "platform/render/screen.h"
@@ -28,13 +28,9 @@ struct Line {
   std::vector<std::string> words;  // After the command's name.
 
   double Number(std::size_t place) const {
-    const std::string& word = words[place];
-    double number = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error != std::errc() || end != word.data() + word.size() || !(std::abs(number) < 2e9)) {
-      throw PlayError(word + " is not a number");
-    }
-    return number;
+    const std::optional<double> number = ParseNumber<double>(words[place]);
+    if (number && std::abs(*number) < 2e9) return *number;
+    throw PlayError(words[place] + " is not a number");
   }
 
   double Seconds(std::size_t place, double otherwise = 0) const {

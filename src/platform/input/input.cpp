@@ -30,7 +30,7 @@ void Apply(State& state, const PointerReport& report) {
   state.present = report.kind != PointerReport::leave;
   if (state.present) state.position = report.point;
   state.pressed = report.kind == PointerReport::press && !state.held;
-  state.released = report.kind == PointerReport::release && state.held;
+  state.released = (report.kind == PointerReport::release || !state.present) && state.held;
   if (state.pressed || state.released) state.held = state.pressed;
 }
 

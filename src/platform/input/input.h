@@ -32,7 +32,7 @@ void CaptureBack(Action<> handler);
 void FeedMove(Vec2 screenPoint);
 void FeedPress(Vec2 screenPoint);
 void FeedRelease(Vec2 screenPoint);
-/// The mouse has left the view, or the finger has been lifted.
+/// The mouse has left the view, or the finger has been lifted. A press ends, over nothing.
 void FeedLeave();
 void FeedWheel(float notches);
 void FeedBack();

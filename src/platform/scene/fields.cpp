@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "platform/core/color_text.h"
+#include "platform/core/number_text.h"
 
 namespace {
 
@@ -50,11 +50,6 @@ void ReadNumbers(const FieldValue& value, std::initializer_list<float*> numbers,
   const std::size_t count = value.json.IsArray() ? value.Elements().size() : 0;
   if (count < fewest || count > numbers.size()) value.Reject(expected);
   for (std::size_t i = 0; i < count; ++i) detail::Read(value.Inner(i), *numbers.begin()[i]);
-}
-
-bool ParseWhole(std::string_view text, int& number) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace
@@ -181,8 +176,8 @@ void Read(const FieldValue& value, Color& field) {
 }
 
 Json KeyValue(const std::string& key) {
-  int number = 0;
-  return ParseWhole(key, number) ? Json(number) : Json(key);
+  const std::optional<int> number = ParseNumber<int>(key);
+  return number ? Json(*number) : Json(key);
 }
 
 }  // namespace detail

@@ -12,6 +12,7 @@ namespace {
 constexpr float widestAspect = 3.f / 4;
 constexpr float narrowestAspect = 9.f / 21;
 constexpr glm::ivec2 leastWindowSize{180, 320};
+constexpr int titleBarHeight = 48;  // A generous guess: it is known only once the window is there.
 
 Surface* current = nullptr;
 
@@ -70,6 +71,15 @@ void Surface::OpenWindow(const std::string& title, glm::ivec2 size) {
   SDL_SetWindowMinimumSize(current->window, std::min(size.x, leastWindowSize.x),
                            std::min(size.y, leastWindowSize.y));
   current->FitScreen();
+}
+
+glm::ivec2 Surface::FittedToDesktop(glm::ivec2 size) {
+  StartVideo(false);
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+  const Vec2 room = glm::max(glm::ivec2(desktop.w, desktop.h - titleBarHeight), leastWindowSize);
+  const Vec2 scales = room / Vec2(size);
+  return glm::round(Vec2(size) * std::min({scales.x, scales.y, 1.f}));
 }
 
 Surface& Surface::Get() {

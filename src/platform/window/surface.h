@@ -11,6 +11,8 @@ class Surface {
  public:
   /// Makes a window the process's surface. Throws `DisplayError`.
   static void OpenWindow(const std::string& title, glm::ivec2 size);
+  /// `size`, scaled down as far as a window needs to be wholly in sight. Throws `DisplayError`.
+  static glm::ivec2 FittedToDesktop(glm::ivec2 size);
   /// The window, or else a surface in memory, made now if need be. Throws `DisplayError`.
   static Surface& Get();
 

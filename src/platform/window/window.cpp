@@ -79,8 +79,9 @@ class MainLoop {
 
 }  // namespace
 
-void Window::Open(const std::string& title, int width, int height) {
-  Surface::OpenWindow(title, {width, height});
+void Window::Open(const std::string& title, int width, int height, Sizing sizing) {
+  const glm::ivec2 size(width, height);
+  Surface::OpenWindow(title, sizing == Sizing::exact ? size : Surface::FittedToDesktop(size));
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = true; });
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/input/input.h"
+#include "platform/render/screen.h"
 #include "platform/window/surface.h"
 
 namespace {
@@ -16,6 +17,9 @@ Vec2 MousePoint(int x, int y) {
   return Surface::Get().ToScreen((Vec2(x, y) + 0.5f) / Vec2(size));
 }
 
+/// False on a bar.
+bool IsOnScreen(Vec2 point) { return Rect{Vec2(0), Screen::Size()}.Contains(point); }
+
 }  // namespace
 
 void WindowInput::Handle(const SDL_Event& event) {
@@ -26,6 +30,7 @@ void WindowInput::Handle(const SDL_Event& event) {
         Input::FeedBack();
       }
       break;
+    case SDL_WINDOWEVENT: HandleWindow(event.window.event); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -36,20 +41,27 @@ void WindowInput::Handle(const SDL_Event& event) {
   }
 }
 
+void WindowInput::HandleWindow(int change) {
+  // A window that is put away never hears of the release.
+  const bool isPutAway = change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN;
+  if (isPutAway) *this = {};
+  if (isPutAway || (change == SDL_WINDOWEVENT_LEAVE && !mouseDown && !finger)) Input::FeedLeave();
+}
+
 void WindowInput::HandleMouse(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEMOTION: Input::FeedMove(MousePoint(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-      if (event.button.button != SDL_BUTTON_LEFT || std::exchange(mouseDown, down) == down) break;
-      (down ? Input::FeedPress : Input::FeedRelease)(MousePoint(event.button.x, event.button.y));
+      const Vec2 point = MousePoint(event.button.x, event.button.y);
+      if (event.button.button != SDL_BUTTON_LEFT || (down && !IsOnScreen(point))) break;
+      if (std::exchange(mouseDown, down) != down)
+        (down ? Input::FeedPress : Input::FeedRelease)(point);
       break;
     }
     case SDL_MOUSEWHEEL: Input::FeedWheel(event.wheel.preciseY); break;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_LEAVE && !mouseDown) Input::FeedLeave();
-      break;
+
     default: break;
   }
 }
@@ -57,7 +69,7 @@ void WindowInput::HandleMouse(const SDL_Event& event) {
 void WindowInput::HandleTouch(const SDL_Event& event) {
   const SDL_TouchFingerEvent& touch = event.tfinger;
   const Vec2 point = Surface::Get().ToScreen({touch.x, touch.y});
-  if (event.type == SDL_FINGERDOWN && !finger) {
+  if (event.type == SDL_FINGERDOWN && !finger && IsOnScreen(point)) {
     finger = touch.fingerId;
     Input::FeedPress(point);
   } else if (event.type == SDL_FINGERMOTION && finger == touch.fingerId) {

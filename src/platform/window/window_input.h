@@ -12,6 +12,7 @@ class WindowInput {
   void Handle(const SDL_Event& event);
 
  private:
+  void HandleWindow(int change);
   void HandleMouse(const SDL_Event& event);
   void HandleTouch(const SDL_Event& event);
 

@@ -66,6 +66,10 @@ TEST_F(InAWindow, MinimisingPausesUntilItIsRestored) {
 TEST_F(InAWindow, AWideOneHasBarsThatThePointerAllowsFor) {
   Window::Open("Test", 500, 400);
   EXPECT_EQ(Screen::Size(), Vec2(300, 400));
+  // A press on a bar is none: what lies beyond the view is under no popup.
+  Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 90, .y = 100}});
+  Push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 90, .y = 100}});
+  Push({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.9f, .y = 0.5f}});
   Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 110, .y = 100}});
   Push({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5f, .y = 0.5f}});  // Too late to count.
   Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
@@ -78,6 +82,19 @@ TEST_F(InAWindow, AWideOneHasBarsThatThePointerAllowsFor) {
   Window::Run();
 }
 
+TEST_F(InAWindow, MinimisingLetsGoOfThePointer) {
+  Window::Open("Test", 90, 160);
+  Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 10}});
+  listener->onFrame = [](int frame) {
+    EXPECT_EQ(Input::IsHeld(), frame == 0);
+    EXPECT_EQ(Input::WasReleased(), frame == 1);
+    EXPECT_EQ(Input::IsPointerPresent(), frame == 0);  // So the release is no tap.
+    frame == 0 ? PushWindow(SDL_WINDOWEVENT_MINIMIZED) : Engine::RequestQuit();
+  };
+  listener->onPause = [] { PushWindow(SDL_WINDOWEVENT_RESTORED); };
+  Window::Run();
+}
+
 TEST_F(InAWindow, ANarrowOneShowsTheWholeViewBetweenItsBars) {
   Window::Open("Test", 90, 400);
   Build(R"({"Camera": {"backgroundColor": "#ff0000"}})");
@@ -85,6 +102,14 @@ TEST_F(InAWindow, ANarrowOneShowsTheWholeViewBetweenItsBars) {
   EXPECT_EQ(picture.height, 210);
   EXPECT_EQ(picture.At(0, 0), (Color{1, 0, 0}));
   EXPECT_EQ(picture.At(89, 209), (Color{1, 0, 0}));
+}
+
+TEST_F(InAWindow, OneTooHighForTheDesktopMayShrinkInItsShape) {
+  Window::Open("Test", 2700, 4800, Window::Sizing::atMost);
+  SDL_Rect desktop;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &desktop), 0);
+  EXPECT_THAT(Screen::Height(), testing::AllOf(testing::Lt(desktop.h), testing::Gt(desktop.h / 2)));
+  EXPECT_NEAR(Screen::Aspect(), 9.0 / 16, 0.002);
 }
 
 TEST_F(InAWindow, NoGraphicsContextIsAClearError) {
