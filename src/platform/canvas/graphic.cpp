@@ -1,6 +1,7 @@
 #include "platform/canvas/graphic.h"
 
 #include "platform/canvas/mask.h"
+#include "platform/core/bounds.h"
 #include "platform/core/immortal.h"
 #include "platform/scene/rect_element.h"
 #include "platform/scene/scenes.h"
@@ -81,12 +82,8 @@ std::optional<Rect> Graphic::WorldClip() {
   std::optional<Rect> common;
   for (const Ref<RectClip>& clip : clips) {
     if (!clip || !clip->IsEnabled()) continue;
-    Rect bounds = clip->GetTransform().LocalToWorld().Bounds(RectOf(*clip));
-    if (common) {
-      bounds.min = glm::max(bounds.min, common->min);
-      bounds.max = glm::max(bounds.min, glm::min(bounds.max, common->max));
-    }
-    common = bounds;
+    const Rect bounds = clip->GetTransform().LocalToWorld().Bounds(RectOf(*clip));
+    common = Intersection(bounds, common.value_or(bounds));
   }
   return common;
 }

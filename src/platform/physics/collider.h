@@ -18,7 +18,6 @@ class Collider : public Component {
   /// A trigger stops nothing and reports overlaps: with every collider, trigger or not, static or
   /// not, provided that one of the two has a body and it is not the same one.
   bool IsTrigger() const { return isTrigger; }
-  void SetIsTrigger(bool value) { Change(isTrigger, value); }
   /// An area to press, such as a handle larger than its piece: only `OverlapPoint` finds it.
   bool IsPointerOnly() const { return pointerOnly; }
   bool IsSolid() const { return !isTrigger && !pointerOnly; }
@@ -97,15 +96,12 @@ class BoxCollider final : public Collider {
 
   Vec2 Size() const { return size; }
   void SetSize(Vec2 value) { Change(size, value); }
-  /// Rounds the corners off, within the size. Half the thickness, or more, gives round ends.
-  float CornerRadius() const { return cornerRadius; }
-  void SetCornerRadius(float value) { Change(cornerRadius, value); }
 
  private:
   void AddPieces(std::vector<ConvexPiece>& pieces, const Affine& map) const override;
 
   Vec2 size{1};
-  float cornerRadius = 0;
+  float cornerRadius = 0;  // Within the size. Half the thickness, or more, gives round ends.
 };
 
 /// Closed paths, each of them filled. A path may be concave, run either way round and cross itself;
@@ -116,7 +112,6 @@ class PolygonCollider final : public Collider {
 
   void Describe(Fields& fields) override;
 
-  const std::vector<Outline>& Paths() const { return paths; }
   void SetPaths(std::vector<Outline> value);
 
  private:

@@ -53,8 +53,6 @@ std::span<Collider* const> OverlapCollider(const Collider& collider, std::uint32
   });
 }
 
-SimulationMode GetSimulationMode() { return Immortal<State>().mode; }
-
 void SetSimulationMode(SimulationMode mode) { Immortal<State>().mode = mode; }
 
 void Step(float seconds) {

@@ -26,7 +26,6 @@ std::span<Collider* const> OverlapCircle(Vec2 center, float radius,
 std::span<Collider* const> OverlapCollider(const Collider& collider,
                                            std::uint32_t layerMask = allLayers);
 
-SimulationMode GetSimulationMode();
 void SetSimulationMode(SimulationMode mode);
 
 /// Advances the world, moves the transforms, and then reports contacts and triggers.

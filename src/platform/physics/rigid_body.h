@@ -39,7 +39,6 @@ class RigidBody final : public Component {
   BodyType Type() const { return type; }
   /// A body that turns static loses its motion.
   void SetType(BodyType value);
-  Constraints GetConstraints() const { return constraints; }
   void SetConstraints(Constraints value) { constraints = value; }
 
   /// The simulation's own pose, in the world.

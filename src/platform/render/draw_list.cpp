@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/bounds.h"
 #include "platform/render/glyph_sheet.h"
 #include "platform/render/screen.h"
 
@@ -20,13 +21,9 @@ DrawList::Bytes Premultiply(Color color) {
 Rect BoundsOf(std::span<const DrawList::PackedVertex> vertices) {
   Rect bounds{vertices.front().position, vertices.front().position};
   for (const DrawList::PackedVertex& vertex : vertices) {
-    bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    bounds = Union(bounds, {vertex.position, vertex.position});
   }
   return bounds;
-}
-
-Rect Intersection(const Rect& a, const Rect& b) {
-  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
 float Area(const Rect& rect) { return std::abs(rect.Size().x * rect.Size().y); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/bounds.h"
 #include "platform/core/immortal.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/fields.h"
@@ -57,9 +58,7 @@ void Mesh::Read(const FieldValue& value) {
 Rect Mesh::Bounds() const {
   if (vertices.empty()) return {};
   Rect bounds{vertices.front(), vertices.front()};
-  for (const Vec2 vertex : vertices) {
-    bounds = {glm::min(bounds.min, vertex), glm::max(bounds.max, vertex)};
-  }
+  for (const Vec2 vertex : vertices) bounds = Union(bounds, {vertex, vertex});
   return bounds;
 }
 

@@ -20,16 +20,12 @@ class SpriteRenderer final : public Renderer {
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
 
-  DrawMode GetDrawMode() const { return drawMode; }
-  void SetDrawMode(DrawMode value) { drawMode = value; }
   /// The drawn size in local units: the sprite's own until one is set. In content it is `size`.
   Vec2 Size() const { return size.value_or(sprite.WorldSize()); }
   void SetSize(Vec2 value) { size = value; }
 
   /// Flips mirror it about the pivot.
-  bool FlipX() const { return flipX; }
   void SetFlipX(bool value) { flipX = value; }
-  bool FlipY() const { return flipY; }
   void SetFlipY(bool value) { flipY = value; }
 
   Rect LocalBounds() const override;

@@ -13,7 +13,6 @@ class TrailRenderer final : public Renderer {
   void Draw(DrawList& list) override;
 
   /// From the head (time 0) to the tail (time 1). In content it is `colorGradient`.
-  const Gradient& ColorGradient() const { return colorGradient; }
   void SetColorGradient(Gradient value) { colorGradient = std::move(value); }
 
  private:

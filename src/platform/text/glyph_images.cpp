@@ -1,9 +1,12 @@
 #include "platform/text/glyph_images.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <unordered_map>
 
 #include "platform/core/immortal.h"
+#include "platform/core/log.h"
 #include "platform/render/glyph_sheet.h"
 #include "platform/text/font.h"
 
@@ -29,7 +32,10 @@ std::optional<GlyphImage> MakeImage(char32_t character) {
   const int width = static_cast<int>(high.x - low.x), height = static_cast<int>(high.y - low.y);
   const std::optional<Rect> place =
       GlyphSheet::Add(width, height, MakeDistanceField(outline, width, height, spread));
-  if (!place) return std::nullopt;
+  if (!place) {
+    Log::Error(fmt::format("The glyph sheet has no room for U+{:04X}", std::uint32_t{character}));
+    return std::nullopt;
+  }
   return GlyphImage{*place, {low / scale, high / scale}};
 }
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/core/math.h"
+#include "platform/core/bounds.h"
 
 /// What every collider is made of: all that lies within `radius` of a point, of a segment or of a
 /// convex polygon whose corners run counter-clockwise.
@@ -43,8 +43,3 @@ Gap GapBetween(const ConvexPiece& a, const ConvexPiece& b, Vec2 shift = Vec2(0))
 
 /// Whether any piece of `a` comes within `margin` of any of `b`.
 bool PiecesTouch(std::span<const ConvexPiece> a, std::span<const ConvexPiece> b, float margin = 0);
-
-inline Rect Grown(const Rect& rect, float margin) { return {rect.min - margin, rect.max + margin}; }
-inline Rect Union(const Rect& a, const Rect& b) {
-  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
