@@ -1,0 +1,124 @@
+#include <fmt/format.h>
+
+#include <map>
+#include <thread>
+
+#include "app/options.h"
+#include "data/economy/rules.h"
+#include "level_check/layout.h"
+#include "level_maker/campaign/curve.h"
+#include "level_maker/campaign/report.h"
+#include "level_maker/campaign/workers.h"
+#include "platform/core/files.h"
+#include "platform/device/atomic_file.h"
+
+namespace LevelMaker {
+namespace {
+
+constexpr const char* usage =
+    "usage: level_maker [--seed N] [--workers N] [--from LEVEL] [--to LEVEL] PROJECT_FOLDER";
+constexpr int lastLevel = Rules::General::maxLevel;
+constexpr int mostOfOneFamily = 16;
+
+struct Order {
+  std::uint64_t seed = 1;
+  int workers = static_cast<int>(std::thread::hardware_concurrency());
+  int from = 1, to = lastLevel;
+  std::filesystem::path project;
+
+  std::filesystem::path LevelFile(int level) const {
+    return project / fmt::format("content/levels/Level{}.json", level);
+  }
+  std::filesystem::path SolutionFile(int level) const {
+    return project / fmt::format("tests/solutions/Level{}.txt", level);
+  }
+};
+
+Order OrderFrom(Arguments arguments) {
+  Order order;
+  while (!arguments.AtEnd()) {
+    if (const auto seed = arguments.TakeOption("--seed")) {
+      order.seed = std::stoull(*seed);
+    } else if (const auto workers = arguments.TakeOption("--workers")) {
+      order.workers = std::stoi(*workers);
+    } else if (const auto from = arguments.TakeOption("--from")) {
+      order.from = std::stoi(*from);
+    } else if (const auto to = arguments.TakeOption("--to")) {
+      order.to = std::stoi(*to);
+    } else if (order.project.empty()) {
+      order.project = arguments.Take();
+    } else {
+      throw std::invalid_argument(usage);
+    }
+  }
+  if (order.workers < 1 || !std::filesystem::is_directory(order.project / "content/levels")) {
+    throw std::invalid_argument(usage);
+  }
+  return order;
+}
+
+/// The levels that stay as they are.
+std::vector<Layout> KeptLayouts(const Order& order) {
+  std::vector<Layout> layouts;
+  for (int level = 1; level <= lastLevel; ++level) {
+    const bool isKept = IsHandMade(level) || level < order.from || level > order.to;
+    if (!isKept || !std::filesystem::exists(order.LevelFile(level))) continue;
+    layouts.emplace_back(Json::Parse(ReadFile(order.LevelFile(level))));
+  }
+  return layouts;
+}
+
+/// Levels are made apart from each other. One that repeats an earlier one, or has a layout that has
+/// come too often, is then made again in another.
+std::vector<MadeLevel> MakeAll(std::vector<Recipe> recipes, const Order& order) {
+  std::vector<MadeLevel> levels;
+  std::vector<Layout> layouts = KeptLayouts(order);
+  std::map<std::string, int> uses;
+  for (std::uint64_t round = 0; !recipes.empty(); ++round) {
+    const auto results = RunApart(static_cast<int>(recipes.size()), order.workers, [&](int index) {
+      const std::uint64_t seed = (order.seed * 1000 + recipes[index].level) * 1000 + round;
+      return MakeLevel(recipes[index], Random(seed).Bits()).ToJson().Dump();
+    });
+    std::vector<Recipe> again;
+    for (std::size_t index = 0; index < recipes.size(); ++index) {
+      const MadeLevel made = MadeLevel::FromJson(Json::Parse(results[index]));
+      const Layout layout(Json::Parse(made.text));
+      const auto isAlike = [&](const Layout& other) { return layout.IsAlike(other); };
+      if (uses[made.family] == mostOfOneFamily || std::ranges::any_of(layouts, isAlike)) {
+        std::erase_if(again.emplace_back(recipes[index]).families,
+                      [&](const Family* family) { return family->name == made.family; });
+        continue;
+      }
+      ++uses[made.family];
+      layouts.push_back(layout);
+      levels.push_back(made);
+    }
+    recipes = again;
+  }
+  return levels;
+}
+
+void Run(const Order& order) {
+  std::vector<Recipe> recipes = Campaign(order.seed);
+  std::erase_if(recipes, [&](const Recipe& recipe) {
+    return recipe.level < order.from || recipe.level > order.to;
+  });
+  const std::vector<MadeLevel> levels = MakeAll(recipes, order);
+  for (const MadeLevel& made : levels) {
+    WriteFileAtomically(order.LevelFile(made.level), made.text);
+    WriteFileAtomically(order.SolutionFile(made.level),
+                        fmt::format("# Layout: {}\n{}", made.family, made.solution));
+  }
+  fmt::print("{}", Report(levels));
+}
+
+}  // namespace
+}  // namespace LevelMaker
+
+int main(int count, char** words) try {
+  LevelMaker::Run(LevelMaker::OrderFrom(Arguments(count, words)));
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "level_maker: {}\n", error.what());
+  return 1;
+}
