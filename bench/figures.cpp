@@ -14,7 +14,6 @@
 #include "platform/device/data_folder.h"
 #include "platform/device/temp_folder.h"
 #include "platform/engine.h"
-#include "platform/scene/content_files.h"
 #include "platform/scene/template.h"
 #include "platform/window/display.h"
 #include "playtest/levels.h"
@@ -79,12 +78,8 @@ void DrawFully() {
 }  // namespace
 
 std::vector<int> Levels() {
-  std::vector<int> levels;
-  for (int level = 1; level <= Rules::General::maxLevel; ++level) {
-    if (ContentFiles::Find(ContentFiles::Kind::scene, fmt::format("Level{}", level))) {
-      levels.push_back(level);
-    }
-  }
+  std::vector<int> levels(Rules::General::maxLevel);
+  std::iota(levels.begin(), levels.end(), 1);
   return levels;
 }
 
@@ -167,10 +162,10 @@ double HeapInLevel10(Player& player) {
 }
 
 void PlayLevels(Player& player, int first, int last) {
-  for (const int level : Levels()) {
-    if (level < first || level > last) continue;
-    if (User::cur().Level() != level) JumpToLevel(player, level);
+  JumpToLevel(player, first);
+  for (int level = first; level <= last; ++level) {
     GoOnToPlay(player);
+    player.Wait(3);  // A booster that was just unlocked flies to its place.
     DrawFully();
     Solve(player);
     player.Wait(1);

@@ -2,7 +2,6 @@
 #include "bench/frame_counts.h"
 #include "data/economy/rules.h"
 #include "game_support/game_test.h"
-#include "platform/scene/content_files.h"
 
 namespace {
 
@@ -13,8 +12,6 @@ class FrameCostOfLevels : public GameTest, public testing::WithParamInterface<in
 
 TEST_P(FrameCostOfLevels, IsFewDrawCallsAndNoAllocationWhileNothingIsCreated) {
   for (int level = GetParam(); level < GetParam() + levelsPerTest; ++level) {
-    if (!ContentFiles::Find(ContentFiles::Kind::scene, fmt::format("Level{}", level)))
-      continue;  // WIP
     SCOPED_TRACE(level);
     const FrameCounts counts = CountLevel(Game(), level);
     EXPECT_GT(counts.steadyFrames, 0);
