@@ -4,6 +4,7 @@
 #include "game_support/game_test.h"
 #include "level_check/layout.h"
 #include "level_check/level_check.h"
+#include "platform/core/files.h"
 #include "platform/scene/content_files.h"
 #include "playtest/levels.h"
 
@@ -25,7 +26,6 @@ class EveryLevel : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryLevel, IsATidyPuzzleThatAHumanHandCanWin) {
   for (int level = GetParam(); level < GetParam() + levelsPerTest; ++level) {
-    if (!FileOf(level)) continue;  // WIP
     const auto problem = LevelCheck::All(Game(), level, SolutionOf(NameOfLevel(level)));
     EXPECT_FALSE(problem) << NameOfLevel(level) << ": " << problem.value_or("");
   }
@@ -37,13 +37,32 @@ INSTANTIATE_TEST_SUITE_P(From, EveryLevel, testing::Range(1, lastLevel + 1, leve
 TEST(Campaign, HasNoLevelTwice) {
   std::map<int, Layout> earlier;
   for (int level = 1; level <= lastLevel; ++level) {
-    if (!FileOf(level)) continue;  // WIP
+    ASSERT_TRUE(FileOf(level)) << level;
     const Layout layout(FileOf(level)->Read());
     for (const auto& [other, otherLayout] : earlier) {
       EXPECT_FALSE(layout.IsAlike(otherLayout)) << "levels " << other << " and " << level;
     }
     earlier.emplace(level, layout);
   }
+}
+
+TEST(Campaign, IsWonFromAFreshInstallInOneUnbrokenRun) {
+  const TempFolder data;
+  std::string script;
+  for (int level = 1; level <= lastLevel; ++level) script += "next\nsolve\n";
+  const Json end = RunPlaytest(data.Path(), script + "wait 1\nstate").LastState();
+  const Json nextStart = RunPlaytest(data.Path(), "wait 1\nstate").LastState();
+
+  for (const Json& state : {end, nextStart}) {
+    EXPECT_EQ(state.At("popups").Dump(), R"(["AllLevelsCompletedPopup"])");
+    const Json& user = state.At("user");
+    EXPECT_EQ(user.At("Level").AsInt(), lastLevel + 1);
+    // The first hundred coins, and a hundred for each level but the last; nothing was spent.
+    EXPECT_EQ(user.At("gold").AsInt(), 100 * lastLevel);
+    EXPECT_EQ(user.At("boostersOwned").Dump(), R"({"extraBall":1,"tubeEnlarger":1,"newBlock":1})");
+  }
+  EXPECT_EQ(nextStart.At("scene").AsString(), "Start");
+  EXPECT_THAT(ReadFile(data.Path() / "services.log"), HasSubstr("c_Interstital_Total"));
 }
 
 /// The checks themselves must be able to fail.

@@ -34,7 +34,7 @@ bool Run(std::vector<std::string> command) {
 /// The path of the drawing's PNG, which stands in the cache beside the text it was made from.
 fs::path Render(const Drawing& drawing, const fs::path& cache) {
   const fs::path source = cache / (drawing.name + ".svg");
-  const fs::path png = cache / (drawing.name + ".png");
+  fs::path png = cache / (drawing.name + ".png");
   if (fs::exists(png) && fs::exists(source) && ReadFile(source) == drawing.svg) return png;
 
   // The PNG appears only when it is whole, so an interrupted build leaves no false hit.

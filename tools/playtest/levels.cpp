@@ -6,7 +6,9 @@
 #include "gameplay/boosters/booster_unlocked_popup.h"
 #include "gameplay/flow/scene_transition_manager.h"
 #include "gameplay/level/gameplay_manager.h"
+#include "platform/canvas/graphic.h"
 #include "platform/core/files.h"
+#include "platform/input/hit_test.h"
 #include "platform/scene/scenes.h"
 #include "playtest/player.h"
 #include "playtest/script.h"
@@ -16,10 +18,20 @@ namespace {
 
 // Far longer than a ball can roll about and then lie still before it breaks.
 constexpr double longestFlight = 40;
+// Longer than any reward takes to land.
+constexpr double longestFlourish = 10;
 
 /// The start scene gives way to a level in its first frame.
 void LeaveStartScene(Player& player) {
   if (!GameplayManager::instance) player.Frame();
+}
+
+/// The rules may allow a move while the screen is still dimmed for a booster that flies to its
+/// button.
+bool IsFieldOpen() {
+  const Ref<GameplayManager> level = GameplayManager::instance;
+  const Ref<SceneObject> top = HitTest(Vec2(0)).object;
+  return level && level->canQuorvel() && !(top && top->GetComponent<Graphic>());
 }
 
 }  // namespace
@@ -59,8 +71,10 @@ bool PlaysToWin(Player& player, const std::string& script) {
 
 void Solve(Player& player) {
   LeaveStartScene(player);
-  const std::string scene = Scenes::ActiveName();
-  if (!PlaysToWin(player, SolutionOf(scene))) throw PlayError(scene + " was not won");
+  if (!player.WaitUntil(IsFieldOpen, longestFlourish)) throw PlayError("the level takes no input");
+  if (!PlaysToWin(player, SolutionOf(Scenes::ActiveName()))) {
+    throw PlayError(Scenes::ActiveName() + " was not won");
+  }
 }
 
 void GoOnToPlay(Player& player) {
@@ -68,8 +82,7 @@ void GoOnToPlay(Player& player) {
   constexpr int patience = 240;
   for (int glances = 0; glances < patience; ++glances) {
     player.Wait(glance);
-    const Ref<GameplayManager> level = GameplayManager::instance;
-    if (User::cur().isGameCompleted() || (level && level->canMoveObstacles())) return;
+    if (User::cur().isGameCompleted() || IsFieldOpen()) return;
     for (const char* button : {"adCloseButton", "consentAcceptButton", "claimButton", "closeButton",
                                "nextLevelButton"}) {
       if (!Sight::CanClick(button)) continue;

@@ -1,5 +1,7 @@
 #include "platform/canvas/scroll_list.h"
 
+#include <algorithm>
+
 #include "platform/core/clock.h"
 #include "platform/scene/fields.h"
 

@@ -13,6 +13,7 @@ constexpr std::array quadIndices{0, 1, 2, 0, 2, 3};
 DrawList::Bytes Premultiply(Color color) {
   const float alpha = std::clamp(color.a, 0.f, 1.f);
   const auto byte = [alpha](float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and this is cheaper.
     return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * alpha * 255 + 0.5f);
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(1)};

@@ -116,6 +116,7 @@ void LoadAtlas() {
   });
 }
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset in the form of a pointer.
 const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void MakeBuffers() {

@@ -21,7 +21,7 @@ void Popup::Open() {
 
 Task<bool> Popup::OpenAsync() {
   if (open) return Task<bool>::Completed(true);
-  const Task<bool> closed = promise.emplace().GetTask();
+  Task<bool> closed = promise.emplace().GetTask();
   Open();
   return closed;
 }

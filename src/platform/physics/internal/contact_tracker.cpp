@@ -99,8 +99,8 @@ void ContactTracker::KeepLingeringContacts() {
 
 void ContactTracker::SortTouching() {
   std::ranges::sort(touching, {}, &Pair::Key);
-  const auto repeats = std::ranges::unique(touching, {}, &Pair::Key);
-  touching.erase(repeats.begin(), repeats.end());
+  const auto same = [](const Pair& a, const Pair& b) { return a.Key() == b.Key(); };
+  touching.erase(std::unique(touching.begin(), touching.end(), same), touching.end());
 }
 
 bool ContactTracker::Holds(const std::vector<Pair>& sorted, const Pair& pair) {

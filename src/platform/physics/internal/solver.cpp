@@ -9,6 +9,7 @@
 #include "platform/scene/project.h"
 
 Collider& Solver::ColliderOf(b2Fixture& fixture) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps the pointer as an integer.
   return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
 }
 

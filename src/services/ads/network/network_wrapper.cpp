@@ -1,5 +1,7 @@
 #include "services/ads/network/network_wrapper.h"
 
+#include <algorithm>
+
 #include "foundation/build_settings.h"
 #include "platform/scene/scene_object.h"
 #include "services/ads/network/network_banner.h"
