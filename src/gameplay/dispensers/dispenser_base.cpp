@@ -1,5 +1,10 @@
 #include "gameplay/dispensers/dispenser_base.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/core/log.h"
 #include "foundation/audio/audio_manager_extension.h"
 #include "foundation/tween/tween_utils.h"
 #include "foundation/utils/collections.h"
@@ -18,6 +23,14 @@ void DispenserBase::Describe(Fields& fields) {
   fields("ballCount", ballCount)("visual", visual)("amountPanel", amountPanel);
   fields("amountIncreaser", amountIncreaser)("ballTemplate", ballTemplate);
   fields("config", config)("quorvelAudios", quorvelAudios);
+}
+
+void DispenserBase::OnValidate() {
+  // Each ball is shown in the pipe, so a slip of the hand could use up all memory.
+  constexpr int mostBalls = 99;
+  if (ballCount >= 0 && ballCount <= mostBalls) return;
+  Log::Error(fmt::format("{}: ballCount is {}, expected 0 to {}", Path(), ballCount, mostBalls));
+  ballCount = std::clamp(ballCount, 0, mostBalls);
 }
 
 bool DispenserBase::canQuorvel() const {

@@ -42,6 +42,7 @@ class DispenserBase : public Component, public IDispenser {
   int ballCount = 10;
 
  private:
+  void OnValidate() final;
   void OnFrame() final;
   void ReleaseBall();
   /// Makes the balls of one drop, counts them off and reports both.

@@ -134,6 +134,12 @@ TEST_F(Dispensers, PairsThatDoNotFitTheSidePipesStackAboveThem) {
   EXPECT_EQ(stacked(), 0u);
 }
 
+TEST_F(Dispensers, AnAbsurdCountInALevelIsReportedAndCutDown) {
+  StartWith({DispenserAt(0, 0, 5000), TubeAt(0, 0)});
+  EXPECT_EQ(Scenes::FindFirst<DispenserBase>()->BallCount(), 99);
+  EXPECT_THAT(Game().Logged(), Contains(testing::HasSubstr("ballCount is 5000")));
+}
+
 TEST_F(Dispensers, TheCountPulsesForTheLastTwoAndFadesAtNone) {
   StartWith({DispenserAt(0, 0, 3)});
   const auto dispenser = Scenes::FindFirst<Dispenser>();
