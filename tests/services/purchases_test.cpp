@@ -150,6 +150,16 @@ TEST_F(Purchases, ALedgerThatCannotBeReadIsNotWrittenOver) {
   EXPECT_EQ(ReadFile(folder.Path() / "store.json.unreadable"), damaged);
 }
 
+TEST_F(Purchases, CountsAtTheirLimitsDoNotOverflow) {
+  constexpr int most = std::numeric_limits<int>::max();
+  folder.Write("store.json", Json().Set("transactionCount", most).Dump());
+  Start();
+  User::cur().SetGold(most - 1);
+  Buy("pack1");
+  EXPECT_EQ(User::LoadUser().Gold(), most);
+  EXPECT_EQ(Json::Parse(ReadFile(folder.Path() / "store.json")).At("transactionCount"), 1);
+}
+
 TEST_F(Purchases, NothingIsConfirmedUnlessTheSaveSucceeded) {
   Start();
   Buy("bundle1");

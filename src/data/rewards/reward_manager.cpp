@@ -74,7 +74,10 @@ Task<> RewardManager::GiveReward(RewardType rewardType, int value) {
 
 Task<> RewardManager::GiveCoins(int value) {
   const CounterRequest shown(Counter::coins);
-  User::cur().SetGold(User::cur().Gold() + value);
+  // A full purse stays full, and does not turn into a debt.
+  const std::int64_t gold = std::int64_t{User::cur().Gold()} + value;
+  User::cur().SetGold(
+      static_cast<int>(std::min<std::int64_t>(gold, std::numeric_limits<int>::max())));
   AddFloatingReward(RewardType::coin, value);
   const Ref<UIFxGold> effect =
       Instantiate(rewardTemplatesSO->goldTemplate, {.parent = canvas->GetObject()});

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/core/log.h"
 #include "foundation/audio/audio_manager_extension.h"
 #include "foundation/tween/tween_utils.h"
 #include "foundation/utils/collections.h"
@@ -12,6 +11,7 @@
 #include "gameplay/dispensers/dispenser_amount_increaser.h"
 #include "gameplay/level/gameplay_manager.h"
 #include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/scene/fields.h"
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/clock.h"
 #include "platform/device/atomic_file.h"
@@ -32,9 +33,10 @@ void StoreLedger::Describe(Fields& fields) {
 
 StoreLedger::Entry StoreLedger::Add(const std::string& product) {
   StoreLedger next = *this;
+  next.transactionCount = transactionCount % std::numeric_limits<int>::max() + 1;
   // The time keeps an id from coming up again in a ledger that was lost and begun anew.
   const auto second = floor<std::chrono::seconds>(Clock::Now()).time_since_epoch().count();
-  next.purchases.push_back({product, fmt::format("test-{}-{}", second, ++next.transactionCount)});
+  next.purchases.push_back({product, fmt::format("test-{}-{}", second, next.transactionCount)});
   Become(std::move(next));
   return purchases.back();
 }
