@@ -43,9 +43,11 @@ UserLifeData::LifeData UserLifeData::GetLifeData() {
   return {Lifes(), lastLifeCalculateTime + period};
 }
 
-bool UserLifeData::IsStillFull() const {
+bool UserLifeData::PassTimeIfFull() {
   const Duration elapsed = TimeManager::Now() - lastLifeCalculateTime;
-  return wasFoundFull && elapsed >= Duration::zero() && elapsed < period;
+  if (!wasFoundFull || elapsed < Duration::zero()) return false;
+  lastLifeCalculateTime += elapsed / period * period;
+  return true;
 }
 
 void UserLifeData::StoreClamped(std::int64_t lifes) {

@@ -21,9 +21,9 @@ class UserLifeData {
 
   /// Credits the whole periods that have passed. A clock set back costs every life.
   LifeData GetLifeData();
-  /// Whether `GetLifeData` found the lives full, and would do so again with nothing to change.
-  /// Unverified, and so free of allocations: it only tells the clock's tick when to skip its work.
-  bool IsStillFull() const;
+  /// If `GetLifeData` found the lives full and would again, does what it would and returns true.
+  /// It reads no checksum, and so allocates nothing.
+  bool PassTimeIfFull();
 
   Json ToJson() const;
   void Populate(const Json& json);

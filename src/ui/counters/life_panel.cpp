@@ -20,9 +20,9 @@ void LifePanel::OnCreate() {
 
 // Reading the lives means decoding their checksums, which is wasted while "Full" stays as it is.
 void LifePanel::OnSecond() {
-  const User& user = User::cur();
-  if (showsFull && user.lifeData.IsStillFull() && !user.infiniteLifeData.IsCountingDown()) return;
-  UpdateVisual();
+  User& user = User::cur();
+  const bool mayStayFull = showsFull && !user.infiniteLifeData.IsCountingDown();
+  if (!mayStayFull || !user.lifeData.PassTimeIfFull()) UpdateVisual();
 }
 
 void LifePanel::OnFloatingRewardChanged(RewardType type) {
