@@ -114,7 +114,7 @@ Timing UndrawnFrame(Player& player, int level) {
 
 Timing DrawnFrame(Player& player, int level) {
   Timing best;
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = 0; round < 2 * rounds; ++round) {
     KeepLeast(best.game, std::ranges::min(TimeFlight(DropSixBalls(player, level), true)));
     KeepLeast(best.floor, BareFrameSeconds());
   }
