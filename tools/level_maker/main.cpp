@@ -1,14 +1,12 @@
 #include <fmt/format.h>
 
-#include <map>
 #include <thread>
 
 #include "app/options.h"
 #include "data/economy/rules.h"
-#include "level_check/layout.h"
 #include "level_maker/campaign/curve.h"
+#include "level_maker/campaign/production.h"
 #include "level_maker/campaign/report.h"
-#include "level_maker/campaign/workers.h"
 #include "platform/core/files.h"
 #include "platform/device/atomic_file.h"
 
@@ -18,7 +16,6 @@ namespace {
 constexpr const char* usage =
     "usage: level_maker [--seed N] [--workers N] [--from LEVEL] [--to LEVEL] PROJECT_FOLDER";
 constexpr int lastLevel = Rules::General::maxLevel;
-constexpr int mostOfOneFamily = 16;
 
 struct Order {
   std::uint64_t seed = 1;
@@ -68,42 +65,12 @@ std::vector<Layout> KeptLayouts(const Order& order) {
   return layouts;
 }
 
-/// Levels are made apart from each other. One that repeats an earlier one, or has a layout that has
-/// come too often, is then made again in another.
-std::vector<MadeLevel> MakeAll(std::vector<Recipe> recipes, const Order& order) {
-  std::vector<MadeLevel> levels;
-  std::vector<Layout> layouts = KeptLayouts(order);
-  std::map<std::string, int> uses;
-  for (std::uint64_t round = 0; !recipes.empty(); ++round) {
-    const auto results = RunApart(static_cast<int>(recipes.size()), order.workers, [&](int index) {
-      const std::uint64_t seed = (order.seed * 1000 + recipes[index].level) * 1000 + round;
-      return MakeLevel(recipes[index], Random(seed).Bits()).ToJson().Dump();
-    });
-    std::vector<Recipe> again;
-    for (std::size_t index = 0; index < recipes.size(); ++index) {
-      const MadeLevel made = MadeLevel::FromJson(Json::Parse(results[index]));
-      const Layout layout(Json::Parse(made.text));
-      const auto isAlike = [&](const Layout& other) { return layout.IsAlike(other); };
-      if (uses[made.family] == mostOfOneFamily || std::ranges::any_of(layouts, isAlike)) {
-        std::erase_if(again.emplace_back(recipes[index]).families,
-                      [&](const Family* family) { return family->name == made.family; });
-        continue;
-      }
-      ++uses[made.family];
-      layouts.push_back(layout);
-      levels.push_back(made);
-    }
-    recipes = again;
-  }
-  return levels;
-}
-
 void Run(const Order& order) {
   std::vector<Recipe> recipes = Campaign(order.seed);
   std::erase_if(recipes, [&](const Recipe& recipe) {
     return recipe.level < order.from || recipe.level > order.to;
   });
-  const std::vector<MadeLevel> levels = MakeAll(recipes, order);
+  const std::vector<MadeLevel> levels = MakeAll(recipes, KeptLayouts(order), order.seed, order.workers);
   for (const MadeLevel& made : levels) {
     WriteFileAtomically(order.LevelFile(made.level), made.text);
     WriteFileAtomically(order.SolutionFile(made.level),

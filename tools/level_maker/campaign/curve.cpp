@@ -14,8 +14,8 @@ constexpr float wave[] = {1.8f, -1.4f, -0.5f, 0, 0.4f, 1.3f, -1.2f, -0.4f, 0.1f,
 
 int EffortOf(int level) {
   const float progress = static_cast<float>(level) / lastLevel;
-  const float trend = 1.3f + 3.6f * std::sqrt(progress);
-  const float swell = std::min(0.5f + 2 * progress, 1.f);
+  const float trend = 1.1f + 3.9f * std::sqrt(progress);
+  const float swell = std::min(0.4f + 3 * progress, 1.f);
   return std::max(static_cast<int>(std::lround(trend + swell * wave[level % 10])),
                   level < 12 ? 1 : 2);
 }
@@ -67,6 +67,7 @@ class Dealer {
                             !recipe.Has(Mechanic::doubleDispenser);
     recipe.tubes = recipe.colors + (mayFillTwo && dice.Chance(recipe.colors == 1 ? 0.8f : 0.25f));
     recipe.spareBalls = level < 40 || std::ranges::any_of(recipe.mechanics, IsTimed) ? 3 : 2;
+    if (level < 30) recipe.handError = 0.35f;
     DealFamilies(recipe);
     return recipe;
   }

@@ -22,8 +22,8 @@ MadeLevel MadeLevel::FromJson(const Json& json) {
 
 MadeLevel MakeLevel(const Recipe& recipe, std::uint64_t seed) {
   // Each layout that yields nothing lowers the standard a little for the next.
-  constexpr float wantedMerit = 8, meritStep = 0.12f;
-  constexpr int mostSearches = 120, searchesForMoreSlack = 30;
+  constexpr float wantedMerit = 10.1f, meritStep = 0.2f;
+  constexpr int mostSearches = 120, searchesForMoreSlack = 20;
   Dice dice(seed);
   Trial trial(recipe);
   for (int search = 0; search < mostSearches; ++search) {

@@ -7,15 +7,15 @@
 namespace LevelMaker {
 namespace {
 
-constexpr int mostDrafts = 1000;
-constexpr std::size_t enoughCandidates = 6;
+constexpr int mostDrafts = 4000;
+constexpr std::size_t enoughCandidates = 8;
 constexpr int firstMixedLevel = 60;
 
 float MeritOf(const Recipe& recipe, const Draft& draft, const Review& review) {
   const Looks looks = LooksOf(draft.pieces);
   const int flaws =
       std::abs(review.effort - recipe.effort) + review.idlePieces + 2 * review.dullBlocks;
-  return 2.5f * looks.symmetry + 6 * std::min(looks.fullness, 0.6f) + 2 * looks.balance +
+  return 3.5f * looks.symmetry + 6 * std::min(looks.fullness, 0.6f) + 2 * looks.balance +
          2.5f * review.sceneryInPlay +
          static_cast<float>(std::min(review.links, recipe.effort)) /
              static_cast<float>(recipe.effort) -
@@ -35,7 +35,7 @@ std::optional<Candidate> Attempt(const Recipe& recipe, const Family& family, Sta
   if (!draft) return std::nullopt;
   const Review flawless{.effort = recipe.effort, .links = recipe.effort, .sceneryInPlay = 0.9f};
   if (MeritOf(recipe, *draft, flawless) < standard.leastMerit) return std::nullopt;
-  if (!Plan(*draft, recipe.tubes, recipe.effort, dice)) return std::nullopt;
+  if (!Plan(*draft, recipe, dice)) return std::nullopt;
 
   const Review review = ReviewOf(*draft);
   const float merit = MeritOf(recipe, *draft, review);

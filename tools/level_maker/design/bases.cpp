@@ -24,13 +24,16 @@ Places PlacesFor(Blueprint& plan, float widest) {
 
 float SpacingOf(const Places& places) { return places.size() > 1 ? places[1] - places[0] : 10; }
 
-void AddIfInField(Blueprint& plan, const Piece& piece) {
-  if (OutlineOf(piece).IsInField()) plan.Add(piece);
+void AddIfRoom(Blueprint& plan, const Piece& piece) {
+  const auto isInTheWay = [&](const Piece& other) {
+    return other.IsScenery() && OutlineOf(piece).IsNear(OutlineOf(other), 0.3f);
+  };
+  if (OutlineOf(piece).IsInField() && std::ranges::none_of(plan.pieces, isInTheWay)) plan.Add(piece);
 }
 
 void Wing(Blueprint& plan, float x, float side, float angle, float length) {
   const Vec2 foot(x + side * (halfMouth + 0.05f), rim + 0.15f);
-  AddIfInField(plan, BarFrom(foot, side > 0 ? angle : 180 - angle, length));
+  AddIfRoom(plan, BarFrom(foot, side > 0 ? angle : 180 - angle, length));
 }
 
 void OuterWings(Blueprint& plan, const Places& places) {
@@ -44,7 +47,7 @@ void Dividers(Blueprint& plan, const Places& places) {
   const float spacing = SpacingOf(places);
   const float top = rim + plan.dice.Pick({1.7f, 2.2f});
   for (std::size_t next = 1; next < places.size(); ++next) {
-    plan.Add(Wall(places[next] - spacing / 2, spacing < 3 ? rim + 0.2f : rim - 0.8f, top));
+    AddIfRoom(plan, Wall(places[next] - spacing / 2, spacing < 3 ? rim + 0.2f : rim - 0.8f, top));
   }
   if (plan.dice.Chance(0.6f) || places.size() == 1) OuterWings(plan, places);
 }
@@ -61,7 +64,7 @@ void Gables(Blueprint& plan, const Places& places) {
   const float width = std::min(spacing - 2, 4.f);
   for (std::size_t next = 1; next < places.size(); ++next) {
     const float x = places[next] - spacing / 2;
-    plan.Add(width < 1.5f ? Peg({x, rim + 0.6f}, 0.35f)
+    AddIfRoom(plan, width < 1.5f ? Peg({x, rim + 0.6f}, 0.35f)
                           : Roof({x, Snapped(rim + 0.2f + width / 4, 0.05f)}, width));
   }
   if (plan.dice.Chance(0.5f) || places.size() == 1) OuterWings(plan, places);

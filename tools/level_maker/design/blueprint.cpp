@@ -53,6 +53,12 @@ void Blueprint::AddTwins(const Piece& piece) {
   Add(Mirrored(piece));
 }
 
+void Blueprint::AddPillar(float x, float height) {
+  constexpr float floor = -7.5f;
+  Add(Block({x, floor + height / 2}, 1, height));
+  Add(Roof({x, floor + height + 0.35f}, 1.5f));
+}
+
 void Blueprint::OpenTwins(Socket socket) {
   socket.hasTwin = true;
   Open(socket);

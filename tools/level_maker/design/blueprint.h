@@ -19,6 +19,8 @@ struct Socket {
   bool isOptional = false;
   /// Whether a track here should span the field.
   bool isWide = false;
+  /// Whether it is the missing part of a slope, and so has close neighbours.
+  bool isGap = false;
 };
 
 // Scenery. A negative angle sends a ball to the right.
@@ -51,6 +53,8 @@ struct Blueprint {
 
   void Add(const Piece& piece) { pieces.push_back(piece); }
   void AddTwins(const Piece& piece);
+  /// It stands on the floor, and has a pitched cap.
+  void AddPillar(float x, float height);
   void Open(const Socket& socket) { sockets.push_back(socket); }
   void OpenTwins(Socket socket);
 

@@ -25,7 +25,8 @@ void Crossover(Blueprint& plan) {
   const float top = plan.dice.Pick({3.5f, 4});
   plan.OpenTwins({{plan.heads.front() + 0.5f, top}, -AnySlope(plan)});
   plan.Open({.at = {0, top - plan.dice.Pick({3.5f, 4, 5})}, .isOptional = true});
-  if (plan.dice.Chance(0.5f)) plan.AddTwins(Bar({-5, -1.5f}, -60, 3));
+  plan.AddTwins(Wall(-6, -1.25f, 1.25f));
+  plan.AddTwins(BarFrom({-6.15f, -0.9f}, -plan.dice.Pick({35, 45}), 3));
   Bases::Row(plan);
 }
 
@@ -93,22 +94,17 @@ void PegBoard(Blueprint& plan) {
   Dice& dice = plan.dice;
   plan.HeadsInRow(dice.Pick({3, 4, 5}));
   const bool isStaggered = dice.Chance(0.5f);
-  const float across = dice.Pick({3, 3.5f}) + (isStaggered ? 0 : 1);
-  Piece rope{.kind = Kind::rope, .at = {0, 2.5f}};
-  for (int row = 0; row < 3; ++row) {
-    const float half = isStaggered && row != 1 ? 1.5f : 1;
-    for (float column = -half; column <= half; ++column) {
-      rope.holes.emplace_back(column * across, 5 - 2 * row);
-    }
+  const float across = dice.Pick({3, 3.5f});
+  Piece rope{.kind = Kind::rope, .at = {0, 3}};
+  // The rope starts on the first two.
+  for (const float y : {isStaggered ? 5 : 4.25f, isStaggered ? 1 : 1.75f}) {
+    for (const float column : {-0.5f, 0.5f, -1.5f, 1.5f}) rope.holes.emplace_back(column * across, y);
   }
-  const int ropes = plan.colors > 1 ? 1 + dice.Below(2) : 1;
-  for (int strung = 0; strung < ropes; ++strung) {
-    // Along the top row, and then along the bottom one.
-    if (strung == 1) std::ranges::reverse(rope.holes);
+  if (isStaggered) rope.holes.insert(rope.holes.end(), {{-across, 3}, {0, 3}, {across, 3}});
+  plan.Add(rope);
+  if (plan.colors > 1 && dice.Chance(0.6f)) {
+    for (Vec2& hole : rope.holes) hole.y = 2 * rope.at.y - hole.y;
     plan.Add(rope);
-    if (isStaggered)
-      std::rotate(plan.pieces.back().holes.begin(), plan.pieces.back().holes.begin() + 1,
-                  plan.pieces.back().holes.end());
   }
   if (dice.Chance(0.5f)) {
     plan.Open({.at = {0, -2}, .length = 2.5f, .isOptional = true, .isWide = true});
@@ -224,7 +220,9 @@ void Canyon(Blueprint& plan) {
 void Balconies(Blueprint& plan) {
   plan.HeadsInRow(plan.dice.Pick({2.5f, 3, 4}));
   const float y = plan.dice.Pick({-0.5f, -1.5f, -2.5f});
-  plan.AddTwins(Tube({-5, y}, -plan.dice.Pick({20, 30})));
+  const float tilt = -plan.dice.Pick({0, 20, 30});
+  plan.AddTwins(Tube({-5, y}, tilt));
+  if (tilt == 0) plan.AddTwins(Block({-5, (y - 8.75f) / 2}, 1.8f, y + 6.25f));
   if (plan.colors == 2 && plan.dice.Chance(0.6f)) {
     plan.OpenTwins({{-2, 3.5f}, 30, 2.5f});
   } else {
@@ -233,7 +231,6 @@ void Balconies(Blueprint& plan) {
   plan.Open({.at = {0, y + 0.5f}, .isOptional = true});
   if (plan.tubes == 3) plan.Add(Tube({0, tubeHeight}));
   if (plan.tubes > 3) plan.AddTwins(Tube({-plan.dice.Pick({1.5f, 2.5f}), tubeHeight}));
-  plan.AddTwins(Bar({-4.75f, y - 1.9f}, 0, 2.5f));
 }
 
 /// A row of gables, through which balls drop in a few places only.
@@ -267,7 +264,32 @@ void Bowl(Blueprint& plan) {
   } else {
     plan.Open({.at = {0, 4.25f}, .length = 2.5f, .isWide = true});
   }
-  plan.Open({{0, joint.y - 1.25f - std::fmod(joint.y - 10, 0.25f)}, 0, 2.5f});
+  plan.Open({{0, Snapped(joint.y - 1, 0.25f)}, 0, 2.5f});
+  Bases::Row(plan);
+}
+
+/// Tubes in bays between pillars, whose caps shed what misses.
+void Colonnade(Blueprint& plan) {
+  plan.HeadsInRow(plan.dice.Pick({3.5f, 4, 7}));
+  const float bay = plan.tubes == 4 ? 3.4f : plan.tubes == 3 ? 4.5f : 6;
+  const float half = static_cast<float>(plan.tubes - 1) / 2;
+  const float height = plan.dice.Pick({3.5f, 4.5f});
+  for (float place = -half; place <= half; ++place) {
+    plan.Add(Tube({place * bay, tubeHeight}));
+    if (place < half) plan.AddPillar((place + 0.5f) * bay, height + (place == -0.5f));
+  }
+  plan.OpenTwins({{-3.5f, 3.75f}, -AnySlope(plan), 2.5f});
+  plan.Open({.at = {0, 0.75f}, .length = 2.5f, .isWide = true});
+  plan.OpenTwins({.at = {-4.75f, 0}, .angle = -45, .length = 2.5f, .isOptional = true});
+}
+
+/// Two slopes meet at a trapdoor over the middle.
+void Hopper(Blueprint& plan) {
+  plan.HeadsInRow(plan.dice.Pick({3, 5, 8}));
+  const float y = plan.dice.Pick({2.5f, 3});
+  plan.AddTwins(BarFrom({-6.1f, y + 1.5f}, -25, 3.5f));
+  plan.Open({.at = {0, y - 0.75f}, .isGap = true});
+  plan.OpenTwins({{-plan.dice.Pick({3, 3.5f}), y - 4.5f}, 0, 2.5f});
   Bases::Row(plan);
 }
 
@@ -291,6 +313,8 @@ constexpr Family families[] = {
     {"balconies", Balconies, 2, 4},
     {"sieve", Sieve, 1, 4},
     {"bowl", Bowl, 1, 3},
+    {"colonnade", Colonnade, 2, 4},
+    {"hopper", Hopper, 1, 4},
 };
 
 }  // namespace

@@ -15,14 +15,20 @@ Piece FreePiece(const Socket& socket, Dice& dice) {
   const float x = socket.hasTwin ? dice.Pick({-4.75f, -2, socket.at.x})
                                  : dice.Pick({-4.5f, 0, 4.5f, -socket.at.x});
   const Vec2 at(x, socket.at.y);
-  if (dice.Chance(0.65f)) return {Kind::freeBar, at, angle, std::min(socket.length, 3.f)};
-  return {Kind::freeWedge, at, 0, 2, dice.Pick({1.5f, 2}), angle < 0 ? 1.f : -1.f};
+  if (dice.Chance(0.65f)) return {Kind::freeBar, at, angle, std::min(socket.length, 3.5f)};
+  return {Kind::freeWedge, at, 0, dice.Pick({2, 2.5f}), dice.Pick({1.5f, 2}), angle < 0 ? 1.f : -1.f};
+}
+
+/// A ramp that takes a ball's speed, or a stop to hang over a tube.
+Piece Sticky(const Socket& socket, Dice& dice) {
+  if (dice.Chance(0.6f)) return {Kind::stickyBar, socket.at, SlopeFor(socket, dice), socket.length};
+  return {Kind::freeStickyBar, socket.at, 90, 2.5f};
 }
 
 /// The socket lies at the middle of the track or at one end, and the bar starts somewhere else.
 Piece OnTrack(Kind kind, float slope, const Socket& socket, Dice& dice) {
   Piece piece{kind, socket.at, SlopeFor(socket, dice), socket.length};
-  if (dice.Chance(0.3f)) piece.length = socket.length > 2.5f ? socket.length - 0.5f : 3;
+  piece.length = std::min(piece.length, dice.Pick({3, 3.5f, 4}));
   piece.slope = slope;
   const bool spans = socket.isWide && std::abs(slope) < 20;
   piece.travel = spans ? dice.Pick({5, 6, 7, 8}) : dice.Pick({3, 3, 4, 5});
@@ -44,19 +50,19 @@ float AnyRailSlope(const Socket& socket, Dice& dice) {
 }
 
 Piece Rotator(const Socket& socket, Dice& dice) {
-  const float length = std::min(socket.length + dice.Pick({0, 0, 0.5f}), 3.5f);
+  const float length = std::min(socket.length, 4.f);
   return {Kind::rotator, socket.at, dice.Pick({0, 0, 90, Snapped(-socket.angle, 15)}), length};
 }
 
 Piece Spinner(const Socket& socket, Dice& dice) {
-  Piece piece{Kind::spinner, socket.at, 0, socket.length + dice.Pick({0, 0.5f})};
+  Piece piece{Kind::spinner, socket.at, 0, socket.length};
   piece.way = dice.Sign();
   piece.isCross = dice.Chance(0.3f);
   return piece;
 }
 
 Piece Rope(const Socket& socket, Dice& dice) {
-  const float x = socket.isWide ? dice.Pick({2, 3, 3.5f}) : dice.Pick({1.5f, 1.75f, 2});
+  const float x = socket.isWide ? dice.Pick({2, 3, 3.5f}) : socket.length / 2 + dice.Pick({0, 0.25f});
   const float high = socket.angle == 0 ? dice.Sign() : socket.angle < 0 ? -1.f : 1.f;
   const std::vector<std::vector<Vec2>> patterns = {
       {{-x, -1}, {x, -1}, {-x, 1}, {x, 1}},
@@ -79,17 +85,20 @@ std::vector<Piece> Plank(const Socket& socket, Dice& dice) {
   const float high = SlopeFor(socket, dice) < 0 ? -x : x;
   const Vec2 top = socket.at + Vec2(0, 0.75f);
   Piece plank{Kind::plank, socket.at};
-  const int style = dice.Below(5);
-  if (style < 2) {
+  const int style = dice.Below(6);
+  if (style == 0) {
+    // Two holes beneath give a gentle and a steep ramp either way.
+    plank.holes = {top - Vec2(2.25f, 0), top + Vec2(2.25f, 0), top - Vec2(0.75f, 1.5f), top - Vec2(-0.75f, 1.5f)};
+  } else if (style == 1) {
     // Either screw, moved to the hole beneath, catches the plank as a ramp.
     plank.holes = {top - Vec2(x, 0), top + Vec2(x, 0), top - Vec2(0, dice.Pick({1.5f, 1.75f}))};
-  } else if (style == 2) {
+  } else if (style < 4) {
     // A ramp, until it is let down.
     plank.holes = {top + Vec2(high, 0), top - Vec2(high, 1.5f), top - Vec2(high, -0.25f)};
   } else {
     // A trapdoor, which may come to rest on a peg.
     plank.holes = {top + Vec2(high, 0), top - Vec2(high, 0), top + Vec2(high * (1 + 1.5f / x), 0)};
-    if (style == 4) return {plank, Peg(top - Vec2(high * 0.4f, 2), 0.3f)};
+    if (style == 5) return {plank, Peg(top - Vec2(high * 0.4f, 2), 0.3f)};
   }
   return {plank};
 }
@@ -124,9 +133,8 @@ std::vector<Piece> AnyMotif(Mechanic mechanic, const Socket& socket, Dice& dice)
     case Mechanic::rope: return {Rope(socket, dice)};
     case Mechanic::screw: return Plank(socket, dice);
     case Mechanic::chalk: return {Chalk(socket, dice)};
-    case Mechanic::sticky:
-      return {{Kind::stickyBar, socket.at, SlopeFor(socket, dice), socket.length}};
-    case Mechanic::breakable: return {{Kind::breakable, socket.at, SlopeFor(socket, dice), 2.5f}};
+    case Mechanic::sticky: return {Sticky(socket, dice)};
+    case Mechanic::breakable: return {{Kind::breakable, socket.at, SlopeFor(socket, dice), std::min(socket.length, 3.f)}};
     case Mechanic::doubleDispenser: break;
   }
   return {};

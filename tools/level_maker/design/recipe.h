@@ -14,6 +14,9 @@ struct Recipe {
   /// Moves, timed drops and blocks to break.
   int effort = 1;
   int spareBalls = 2;
+  /// How far off a drag may end. Well beyond what the checks ask for: a solution should be found by
+  /// thought, not by fiddling.
+  float handError = 0.25f;
   /// Every one of them must matter.
   std::vector<Mechanic> mechanics;
   /// The layouts to try, the most wanted first.

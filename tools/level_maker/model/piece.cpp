@@ -80,6 +80,7 @@ std::optional<Mechanic> Piece::GetMechanic() const {
   switch (kind) {
     // A level one leads no ball anywhere: it is only a trap.
     case Kind::stickyBar: return angle == 0 ? std::nullopt : std::optional(Mechanic::sticky);
+    case Kind::freeStickyBar: return Mechanic::sticky;
     case Kind::breakable: return Mechanic::breakable;
     case Kind::freeBar:
     case Kind::freeWedge: return Mechanic::freeDrag;
@@ -98,7 +99,7 @@ std::optional<Mechanic> Piece::GetMechanic() const {
   }
 }
 
-bool Piece::IsManual() const { return GetMechanic() && LevelMaker::IsManual(*GetMechanic()); }
+bool Piece::IsManual() const { return IsFree() || (GetMechanic() && LevelMaker::IsManual(*GetMechanic())); }
 bool Piece::IsTimed() const { return GetMechanic() && LevelMaker::IsTimed(*GetMechanic()); }
 
 Piece Mirrored(Piece piece) {

@@ -26,6 +26,7 @@ enum class Kind {
   breakable,
   freeBar,
   freeWedge,
+  freeStickyBar,
   horizontalSlider,
   verticalSlider,
   rail,
@@ -62,7 +63,8 @@ struct Piece {
   bool IsScenery() const { return kind != Kind::tube && !GetMechanic(); }
   bool IsManual() const;
   bool IsTimed() const;
-  bool IsFree() const { return kind == Kind::freeBar || kind == Kind::freeWedge; }
+  bool IsFree() const { return kind >= Kind::freeBar && kind <= Kind::freeStickyBar; }
+  bool IsSticky() const { return kind == Kind::stickyBar || kind == Kind::freeStickyBar; }
   bool HasTrack() const { return travel > 0; }
   /// The point of its track that lies `place` from the middle.
   Vec2 OnTrack(float place) const { return at + Heading(slope) * place; }

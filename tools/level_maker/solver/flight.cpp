@@ -75,7 +75,7 @@ class Ball {
     }
     Advance();
     for (const Obstacle& obstacle : Nearby()) {
-      if (obstacle.piece->kind != Kind::stickyBar) continue;
+      if (!obstacle.piece->IsSticky()) continue;
       if (touching[obstacle.index] && !before[obstacle.index]) velocity = Vec2(spin = 0);
     }
     time += step;

@@ -49,7 +49,8 @@ std::optional<Pose> Turned(const World& world, int index, Dice& dice) {
   const Piece& piece = *world[index].piece;
   const float angle = dice.Pick({-60, -45, -45, -30, -30, -15, 15, 30, 30, 45, 45, 60, 90});
   const Pose to = BarPose(piece, piece.at, angle);
-  if (to == world[index].pose || !IsClear(world, index, SolidOf(piece, to), 0.1f)) return {};
+  const Capsule ring{piece.at, piece.at, piece.length / 2};
+  if (to == world[index].pose || !IsClear(world, index, ring, 0.1f)) return std::nullopt;
   return to;
 }
 

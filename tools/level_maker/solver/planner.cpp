@@ -37,8 +37,8 @@ std::vector<Errand> ErrandsOf(const Draft& draft, int tubes, Dice& dice) {
 
 class Planner {
  public:
-  Planner(Draft& draft, Dice& dice)
-      : draft(draft), dice(dice), start(draft.pieces), world(draft.pieces) {
+  Planner(Draft& draft, float handError, Dice& dice)
+      : draft(draft), handError(handError), dice(dice), start(draft.pieces), world(draft.pieces) {
     for (int index = 0; index < world.Count(); ++index) {
       const Piece& piece = draft.pieces[index];
       idle[index] = piece.GetMechanic().has_value();
@@ -50,7 +50,7 @@ class Planner {
   bool Run(const Errand& errand, float effort) {
     const Source& source = draft.sources[errand.source];
     const std::vector<Route> routes = Survey(
-        world, source, {.walks = 60 * static_cast<int>(source.size() * source.size())}, dice);
+        world, source, {.walks = 60 * static_cast<int>(source.size() * source.size()), .handError = handError}, dice);
     const Route* best = nullptr;
     float bestAppeal = -100;
     for (const Route& route : routes) {
@@ -100,6 +100,7 @@ class Planner {
   }
 
   Draft& draft;
+  float handError;
   Dice& dice;
   const World start;
   World world;
@@ -121,9 +122,10 @@ void RemoveSpareTubes(Draft& draft) {
 
 }  // namespace
 
-bool Plan(Draft& draft, int tubes, int effort, Dice& dice) {
-  const std::vector<Errand> errands = ErrandsOf(draft, tubes, dice);
-  Planner planner(draft, dice);
+bool Plan(Draft& draft, const Recipe& recipe, Dice& dice) {
+  const std::vector<Errand> errands = ErrandsOf(draft, recipe.tubes, dice);
+  Planner planner(draft, recipe.handError, dice);
+  int effort = recipe.effort;
   for (std::size_t done = 0; done < errands.size(); ++done) {
     const float share = static_cast<float>(effort) / static_cast<float>(errands.size() - done);
     if (!planner.Run(errands[done], share)) return false;

@@ -8,10 +8,7 @@ namespace LevelMaker {
 namespace {
 
 constexpr std::size_t mostMoves = 3;
-// Twice what the checks ask for: a level should be found by thought, not by fiddling.
-constexpr float handError = 0.2f;
-constexpr float timingError = 0.1f;
-constexpr float sketchError = 0.03f;
+constexpr float timingError = 0.1f;  // seconds
 constexpr int mostTriesForAnEnd = 10;
 
 using Flights = std::array<Flight, 2>;
@@ -149,10 +146,10 @@ class Surveyor {
         if (!piece->IsManual()) continue;
         // Each piece goes round its own way, so that errors both add up and cancel.
         const float direction = static_cast<float>(45 * run * (2 * index + 1) + 70 * index);
-        shaken.Set(index, Missed(*piece, pose, Heading(direction) * handError));
+        shaken.Set(index, Missed(*piece, pose, Heading(direction) * terms.handError));
       }
       Source strayed = source;
-      for (Head& head : strayed) head.x += run & 2 ? sketchError : -sketchError;
+      for (Head& head : strayed) head.x += terms.handError / (run & 2 ? 3 : -3);
       const float late = timingError * static_cast<float>(run % 5 - 2) / 2;
       if (Drop(shaken, strayed, time + late, flights).ends != outcome.ends) return false;
     }

@@ -24,6 +24,9 @@ struct Route {
 struct SurveyTerms {
   /// How many series of moves to try.
   int walks = 100;
+  /// How far off a drag may end. The ball may stray by a third of that too, which rules out lucky
+  /// bounces off the tip of a bar.
+  float handError = 0.1f;
   /// Pieces that the player leaves alone.
   PieceSet frozen;
   /// Pieces that no ball may touch.
