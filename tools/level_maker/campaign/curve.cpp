@@ -66,7 +66,8 @@ class Dealer {
     const bool mayFillTwo = recipe.colors < 3 && recipe.effort > recipe.colors + 1 &&
                             !recipe.Has(Mechanic::doubleDispenser);
     recipe.tubes = recipe.colors + (mayFillTwo && dice.Chance(recipe.colors == 1 ? 0.8f : 0.25f));
-    recipe.spareBalls = level < 40 || std::ranges::any_of(recipe.mechanics, IsTimed) ? 3 : 2;
+    // A player finds the way by trying, and running out of balls costs a life.
+    recipe.spareBalls = 4 + (recipe.effort > 4) + std::ranges::any_of(recipe.mechanics, IsTimed);
     if (level < 30) recipe.handError = 0.35f;
     DealFamilies(recipe);
     return recipe;

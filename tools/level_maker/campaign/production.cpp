@@ -5,7 +5,7 @@
 namespace LevelMaker {
 namespace {
 
-constexpr int mostOfOneFamily = 14;
+constexpr int mostOfOneFamily = 12;
 constexpr int fewestLevelsApart = 6;
 
 bool IsWornOut(std::string_view family, int level, const std::vector<MadeLevel>& levels) {

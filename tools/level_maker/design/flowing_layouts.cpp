@@ -30,6 +30,7 @@ void Staircase(Blueprint& plan) {
     plan.AddPillar(x + 1.7f, 2.5f + rise * (2 - bay));
     plan.Open({{-3.75f + 3.75f * bay, 4 - (rise + 0.5f) * bay}, angle, 2.5f});
   }
+  plan.Add(Wedge({4.75f, 3.75f}, 3, 2.5f, -1));
 }
 
 /// A long slope with a gap: bridge it to roll on, open it to drop through.
@@ -137,9 +138,9 @@ void Hurdle(Blueprint& plan) {
 
 constexpr float lopsided = 2.4f;
 constexpr Family families[] = {
-    {"zigzag", Zigzag, 1, 3, lopsided},     {"staircase", Staircase, 1, 4, 1.2f * lopsided},
-    {"viaduct", Viaduct, 1, 3, lopsided},   {"switchback", Switchback, 1, 3, lopsided},
-    {"terraces", Terraces, 2, 4, 1.2f * lopsided}, {"louvres", Louvres, 1, 4},
+    {"zigzag", Zigzag, 1, 3, lopsided},     {"staircase", Staircase, 2, 4, 3.8f},
+    {"viaduct", Viaduct, 1, 3, 2},   {"switchback", Switchback, 1, 3, lopsided},
+    {"terraces", Terraces, 2, 4, 2.9f}, {"louvres", Louvres, 1, 4},
     {"ski jump", SkiJump, 1, 3, lopsided},  {"hurdle", Hurdle, 1, 3, lopsided},
 };
 

@@ -14,6 +14,8 @@ constexpr float lowestMotif = -4.5f;
 constexpr float breathingRoom = 0.5f, snugRoom = 0.15f;
 
 float RoomBetween(const Piece& one, const Piece& other, float room) {
+  // A tip must never be over two holes.
+  if (one.kind == Kind::rope && other.kind == Kind::rope) return 0.9f;
   const bool hasRoom = one.IsFree() || other.IsFree() || one.kind == Kind::tube || other.kind == Kind::tube;
   return hasRoom && room > snugRoom ? 1.5f * room : room;
 }
@@ -106,7 +108,7 @@ class Furnisher {
     }
     for (const Piece& piece : added) {
       if (!OutlineOf(piece).IsInField() || !SweepOf(piece).IsInField()) return false;
-      if (room > snugRoom && OutlineOf(piece).Bounds().min.y < lowestMotif) return false;
+      if (piece.kind != Kind::breakable && OutlineOf(piece).Bounds().min.y < lowestMotif) return false;
       const auto crowds = [&](const Piece& other) { return Crowd(piece, other, room); };
       if (std::ranges::any_of(plan.pieces, crowds)) return false;
     }

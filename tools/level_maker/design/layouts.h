@@ -12,7 +12,7 @@ struct Family {
   std::string_view name;
   void (*draw)(Blueprint&);
   int fewestColors, mostColors;
-  /// The merit that its levels are let off, for being lopsided by design.
+  /// The merit that its levels are let off, for being lopsided or airy by design.
   float allowance = 0;
   /// A mechanic that the drawing itself puts in.
   std::optional<Mechanic> builtIn;

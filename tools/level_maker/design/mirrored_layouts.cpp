@@ -220,7 +220,7 @@ void Canyon(Blueprint& plan) {
 void Balconies(Blueprint& plan) {
   plan.HeadsInRow(plan.dice.Pick({2.5f, 3, 4}));
   const float y = plan.dice.Pick({-0.5f, -1.5f, -2.5f});
-  const float tilt = -plan.dice.Pick({0, 20, 30});
+  const float tilt = plan.tubes == 2 ? 0 : -plan.dice.Pick({0, 20, 30});
   plan.AddTwins(Tube({-5, y}, tilt));
   if (tilt == 0) plan.AddTwins(Block({-5, (y - 8.75f) / 2}, 1.8f, y + 6.25f));
   if (plan.colors == 2 && plan.dice.Chance(0.6f)) {
@@ -296,7 +296,7 @@ void Hopper(Blueprint& plan) {
 constexpr Family families[] = {
     {"switchyard", Switchyard, 2, 4},
     {"crossover", Crossover, 2, 3},
-    {"butterfly", Butterfly, 2, 4},
+    {"butterfly", Butterfly, 2, 4, 0.3f},
     {"diamond", Diamond, 1, 3},
     {"pyramid", Pyramid, 1, 3},
     {"chalice", Chalice, 3, 4},
@@ -310,7 +310,7 @@ constexpr Family families[] = {
     {"courtyard", Courtyard, 2, 4},
     {"tower", Tower, 1, 3},
     {"canyon", Canyon, 1, 4},
-    {"balconies", Balconies, 2, 4},
+    {"balconies", Balconies, 2, 4, 0.8f},
     {"sieve", Sieve, 1, 4},
     {"bowl", Bowl, 1, 3},
     {"colonnade", Colonnade, 2, 4},

@@ -32,6 +32,7 @@ Piece OnTrack(Kind kind, float slope, const Socket& socket, Dice& dice) {
   piece.slope = slope;
   const bool spans = socket.isWide && std::abs(slope) < 20;
   piece.travel = spans ? dice.Pick({5, 6, 7, 8}) : dice.Pick({3, 3, 4, 5});
+  if (slope != 0 && slope != 90) piece.travel = std::max(piece.travel, 4.f);
   // A bar that lay along its rail would hide it.
   if (slope != 0 && std::abs(slope - piece.angle) < 30) piece.slope = -slope;
   const float end = piece.travel / 2;
@@ -62,7 +63,7 @@ Piece Spinner(const Socket& socket, Dice& dice) {
 }
 
 Piece Rope(const Socket& socket, Dice& dice) {
-  const float x = socket.isWide ? dice.Pick({2, 3, 3.5f}) : socket.length / 2 + dice.Pick({0, 0.25f});
+  const float x = socket.isWide ? dice.Pick({2, 3, 3.5f}) : std::max(socket.length / 2, 1.5f) + dice.Pick({0, 0.25f});
   const float high = socket.angle == 0 ? dice.Sign() : socket.angle < 0 ? -1.f : 1.f;
   const std::vector<std::vector<Vec2>> patterns = {
       {{-x, -1}, {x, -1}, {-x, 1}, {x, 1}},

@@ -13,7 +13,7 @@ struct Recipe {
   int tubes = 1;
   /// Moves, timed drops and blocks to break.
   int effort = 1;
-  int spareBalls = 2;
+  int spareBalls = 4;
   /// How far off a drag may end. Well beyond what the checks ask for: a solution should be found by
   /// thought, not by fiddling.
   float handError = 0.25f;
