@@ -21,14 +21,14 @@ void Zigzag(Blueprint& plan) {
 /// Pillars that step down, with a tube in each bay and a socket over it.
 void Staircase(Blueprint& plan) {
   plan.HeadsFrom(-4);
-  const float rise = plan.dice.Pick({1.5f, 2});
+  const float rise = plan.dice.Pick({1, 1.5f});
   const float angle = -plan.dice.Pick({20, 30});
   for (float bay = 0; bay < 4; ++bay) {
     const float x = -5.1f + 3.4f * bay;
     plan.Add(Tube({x, tubeHeight}));
     if (bay == 3) break;
-    plan.AddPillar(x + 1.7f, 2.5f + rise * (2 - bay));
-    plan.Open({{-3.75f + 3.75f * bay, 4 - (rise + 0.5f) * bay}, angle, 2.5f});
+    plan.AddPillar(x + 1.7f, 3 + rise * (2 - bay));
+    plan.Open({{-3.75f + 3.75f * bay, 4 - (rise + 0.75f) * bay}, angle, 2.5f});
   }
   plan.Add(Wedge({4.75f, 3.75f}, 3, 2.5f, -1));
 }
@@ -138,7 +138,7 @@ void Hurdle(Blueprint& plan) {
 
 constexpr float lopsided = 2.4f;
 constexpr Family families[] = {
-    {"zigzag", Zigzag, 1, 3, lopsided},     {"staircase", Staircase, 2, 4, 3.8f},
+    {"zigzag", Zigzag, 1, 3, lopsided},     {"staircase", Staircase, 2, 4, 3.2f},
     {"viaduct", Viaduct, 1, 3, 2},   {"switchback", Switchback, 1, 3, lopsided},
     {"terraces", Terraces, 2, 4, 2.9f}, {"louvres", Louvres, 1, 4},
     {"ski jump", SkiJump, 1, 3, lopsided},  {"hurdle", Hurdle, 1, 3, lopsided},

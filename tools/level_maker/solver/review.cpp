@@ -179,7 +179,7 @@ Mechanics Indispensable(const Draft& draft, Mechanics candidates, Dice& dice) {
     if (!candidates[IndexOf(mechanic)] || mechanic == Mechanic::doubleDispenser) continue;
     const PieceSet pieces =
         PiecesThat(draft, [&](const Piece& piece) { return piece.GetMechanic() == mechanic; });
-    SurveyTerms terms{.walks = 150, .frozen = pieces};
+    SurveyTerms terms{.walks = 300, .mayGoRound = true, .frozen = pieces};
     if (IsTimed(mechanic) || mechanic == Mechanic::sticky) terms.shunned = pieces;
     if (CanBeWon(draft, terms, pieces, dice)) candidates.reset(IndexOf(mechanic));
   }

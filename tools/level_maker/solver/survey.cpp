@@ -126,7 +126,8 @@ class Surveyor {
 
   std::optional<Route> Examined(Turn turn) {
     for (const Move& move : turn.moves) {
-      if (!HasClearWay(world, move)) return std::nullopt;
+      const bool goesRound = terms.mayGoRound && world[move.piece].piece->IsFree();
+      if (!goesRound && !HasClearWay(world, move)) return std::nullopt;
       world.Set(move.piece, move.to);
     }
     const Outcome outcome = Drop(world, source, turn.time, flights);

@@ -27,6 +27,8 @@ struct SurveyTerms {
   /// How far off a drag may end. The ball may stray by a third of that too, which rules out lucky
   /// bounces off the tip of a bar.
   float handError = 0.1f;
+  /// Whether a free piece may be led round what is in its way. A written solution drags straight.
+  bool mayGoRound = false;
   /// Pieces that the player leaves alone.
   PieceSet frozen;
   /// Pieces that no ball may touch.
