@@ -76,13 +76,20 @@ bool Wins(Player& player, int level, double hesitation, Play play) {
   }
 }
 
-/// Taps the dispensers until they are empty: all in turn, or each to its end before the next.
-void EmptyDispensers(Player& player, bool inTurn) {
-  constexpr double cooldown = 0.32;
-  const auto dispensers = Scenes::FindAll<DispenserBase>();
+/// A way to empty the dispensers without a thought.
+struct Rush {
+  bool inTurn;  // All in turn, or each to its end before the next.
+  bool backwards;
+  double hesitation;
+  double pause;  // Between two taps on one dispenser.
+};
+
+void EmptyDispensers(Player& player, const Rush& rush) {
+  auto dispensers = Scenes::FindAll<DispenserBase>();
+  if (rush.backwards) std::ranges::reverse(dispensers);
   std::vector<std::vector<Vec2>> rounds;
   for (const auto& dispenser : dispensers) {
-    const std::size_t first = inTurn ? 0 : rounds.size();
+    const std::size_t first = rush.inTurn ? 0 : rounds.size();
     rounds.resize(std::max(rounds.size(), first + dispenser->BallCount()));
     for (int ball = 0; ball < dispenser->BallCount(); ++ball) {
       rounds[first + ball].push_back(PressPointOf(*dispenser));
@@ -91,7 +98,7 @@ void EmptyDispensers(Player& player, bool inTurn) {
   for (const std::vector<Vec2>& round : rounds) {
     if (GameplayManager::instance->isGameOver) return;
     for (const Vec2 point : round) player.Tap(point);
-    player.Wait(cooldown);
+    player.Wait(rush.pause);
   }
 }
 
@@ -121,15 +128,14 @@ Problem WonAtEveryShape(Player& player, int level, const std::string& solution) 
 }
 
 Problem NotWonByJustDropping(Player& player, int level) {
-  const struct {
-    bool inTurn;
-    double hesitation;
-  } runs[] = {{true, 0}, {false, 0}, {true, 0.5}, {true, 1}};
+  const Rush rushes[] = {{true, false, 0, 0.32},  {false, false, 0, 0.32}, {true, false, 0.5, 0.32},
+                         {true, false, 1, 0.32},  {true, true, 0.5, 0.4},  {true, false, 1, 0.5},
+                         {false, true, 1, 0.4},   {true, false, 2, 0.35}};
 
-  for (const auto& run : runs) {
-    const bool won = Wins(player, level, run.hesitation, [&] {
+  for (const Rush& rush : rushes) {
+    const bool won = Wins(player, level, rush.hesitation, [&] {
       const int winsBefore = GameplayManager::levelsPlayed;
-      EmptyDispensers(player, run.inTurn);
+      EmptyDispensers(player, rush);
       WaitForBalls(player);
       return GameplayManager::levelsPlayed > winsBefore;
     });
