@@ -76,6 +76,31 @@ bool HasNothingToSpare(const Draft& draft) {
   return true;
 }
 
+/// Whether some tube is out of its colour's reach while nothing has been moved, whenever the balls
+/// are dropped and whichever blocks they have broken.
+bool NeedsPreparing(const Draft& draft) {
+  World world(draft.pieces);
+  const PieceSet tubes = TubesOf(draft);
+  PieceSet hit;
+  const int moments = world.Timed().any() ? 100 : 1;
+  for (bool hasChanged = true; hasChanged;) {
+    for (const Source& source : draft.sources) {
+      for (const Head& head : source) {
+        const PieceSet own = PiecesThat(draft, [&](const Piece& piece) { return piece.color == head.color; });
+        for (int moment = 0; moment < moments; ++moment) {
+          hit |= own & Fly(world, head, period * static_cast<float>(moment) / 100).touched;
+        }
+      }
+    }
+    hasChanged = false;
+    for (int index = 0; index < world.Count() && !hasChanged; ++index) {
+      hasChanged = hit[index] && !tubes[index] && !world[index].pose.isAbsent;
+      if (hasChanged) world.Remove(index);
+    }
+  }
+  return (tubes & ~hit).any();
+}
+
 bool Matters(const Draft& draft, int index) {
   const Piece& piece = draft.pieces[index];
   if (piece.IsManual()) {
@@ -148,7 +173,7 @@ bool CanBeWon(const Draft& draft, const SurveyTerms& terms, PieceSet unbreakable
 Review ReviewOf(const Draft& draft) {
   Review review;
   const Replay replay = Replayed(draft);
-  review.isSound = replay.wins && HasNothingToSpare(draft);
+  review.isSound = replay.wins && HasNothingToSpare(draft) && NeedsPreparing(draft);
   if (!review.isSound) return review;
 
   for (const Turn& turn : draft.turns) review.effort += turn.Effort();

@@ -7,7 +7,8 @@ namespace LevelMaker {
 
 /// How a planned draft plays.
 struct Review {
-  /// Whether the solution wins, and would not without any one of its moves or broken blocks.
+  /// Whether the solution wins, and would not without any one of its moves or broken blocks; and
+  /// whether timing alone cannot.
   bool isSound = false;
   /// Moves, timed drops and blocks broken.
   int effort = 0;
