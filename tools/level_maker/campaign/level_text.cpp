@@ -108,7 +108,7 @@ class Writer {
   /// Writes the hole unless another rope has brought it already, and gives its name in quotes.
   std::string Hole(std::string_view kind, const With& with, Vec2 at) {
     const auto index = std::ranges::find(holes, at) - holes.begin();
-    const std::string name = fmt::format(R"("Hole{}")", index + 1);
+    std::string name = fmt::format(R"("Hole{}")", index + 1);
     if (index == std::ssize(holes)) {
       holes.push_back(at);
       Line(kind, with, at, R"(, "name": )" + name);

@@ -34,7 +34,8 @@ float RoomAt(const Socket& socket) { return socket.isGap ? snugRoom : breathingR
 
 /// Long pieces look better and forgive more, so the first tries are with those.
 Socket Enlarged(Socket socket, int tries) {
-  if (!socket.isGap) socket.length += std::max(1 - 0.5f * static_cast<float>(tries / 3), 0.f);
+  const int cuts = tries / 3;
+  if (!socket.isGap) socket.length += std::max(1 - 0.5f * static_cast<float>(cuts), 0.f);
   return socket;
 }
 
@@ -91,8 +92,7 @@ class Furnisher {
     }
     dice.Shuffle(plan.sockets);
     // A switch or a gap is the heart of its layout.
-    std::ranges::stable_partition(
-        plan.sockets, [](const Socket& socket) { return socket.isGap || (socket.angle == 0 && !socket.isOptional); });
+    std::stable_partition(plan.sockets.begin(), plan.sockets.end(), [](const Socket& socket) { return socket.isGap || (socket.angle == 0 && !socket.isOptional); });
   }
 
   int Devices() const {
