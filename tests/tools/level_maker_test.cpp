@@ -33,10 +33,12 @@ TEST(LevelMaker, PlansACampaignThatTeachesFirstAndRestsAfterEachCrest) {
 
 TEST(LevelMaker, MakesTheSameLevelsWithAnyNumberOfWorkers) {
   std::vector<Recipe> recipes = Campaign(1);
-  std::erase_if(recipes, [](const Recipe& recipe) { return recipe.level != 11 && recipe.level != 12; });
+  std::erase_if(recipes,
+                [](const Recipe& recipe) { return recipe.level != 11 && recipe.level != 12; });
   const auto made = [&](std::uint64_t seed, int workers) {
     std::string all;
-    for (const MadeLevel& level : MakeAll(recipes, {}, seed, workers)) all += level.text + level.solution;
+    for (const MadeLevel& level : MakeAll(recipes, {}, seed, workers))
+      all += level.text + level.solution;
     return all;
   };
   const std::string alone = made(1, 1);

@@ -128,9 +128,9 @@ Problem WonAtEveryShape(Player& player, int level, const std::string& solution) 
 }
 
 Problem NotWonByJustDropping(Player& player, int level) {
-  const Rush rushes[] = {{true, false, 0, 0.32},  {false, false, 0, 0.32}, {true, false, 0.5, 0.32},
-                         {true, false, 1, 0.32},  {true, true, 0.5, 0.4},  {true, false, 1, 0.5},
-                         {false, true, 1, 0.4},   {true, false, 2, 0.35}};
+  const Rush rushes[] = {{true, false, 0, 0.32}, {false, false, 0, 0.32}, {true, false, 0.5, 0.32},
+                         {true, false, 1, 0.32}, {true, true, 0.5, 0.4},  {true, false, 1, 0.5},
+                         {false, true, 1, 0.4},  {true, false, 2, 0.35}};
 
   for (const Rush& rush : rushes) {
     const bool won = Wins(player, level, rush.hesitation, [&] {

@@ -70,7 +70,8 @@ void Run(const Order& order) {
   std::erase_if(recipes, [&](const Recipe& recipe) {
     return recipe.level < order.from || recipe.level > order.to;
   });
-  const std::vector<MadeLevel> levels = MakeAll(recipes, KeptLayouts(order), order.seed, order.workers);
+  const std::vector<MadeLevel> levels =
+      MakeAll(recipes, KeptLayouts(order), order.seed, order.workers);
   for (const MadeLevel& made : levels) {
     WriteFileAtomically(order.LevelFile(made.level), made.text);
     WriteFileAtomically(order.SolutionFile(made.level),

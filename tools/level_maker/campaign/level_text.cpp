@@ -60,7 +60,8 @@ class Writer {
       case Kind::breakable: return Turned("Breakable", length("color", piece.color), piece);
       case Kind::freeBar: return Turned("FreeBar", length, piece);
       case Kind::freeStickyBar:
-        return Line("FreeBar", length.Text("material", R"("sticky")"), piece.at, R"(, "rotation": 90, "tag": "Sticky")");
+        return Line("FreeBar", length.Text("material", R"("sticky")"), piece.at,
+                    R"(, "rotation": 90, "tag": "Sticky")");
       case Kind::freeWedge: return Line("FreeWedge", size("facing", piece.way), piece.at);
       case Kind::horizontalSlider: return Tracked("HorizontalSlider", piece);
       case Kind::verticalSlider: return Tracked("VerticalSlider", piece);

@@ -13,8 +13,7 @@ constexpr int firstMixedLevel = 60;
 
 float MeritOf(const Recipe& recipe, const Draft& draft, const Review& review) {
   const Looks looks = LooksOf(draft.pieces);
-  const int flaws =
-      std::abs(review.effort - recipe.effort) + review.idlePieces;
+  const int flaws = std::abs(review.effort - recipe.effort) + review.idlePieces;
   return 3.5f * looks.symmetry + 6 * std::min(looks.fullness, 0.6f) + 2 * looks.balance +
          2.5f * review.sceneryInPlay +
          static_cast<float>(std::min(review.links, recipe.effort)) /
@@ -24,7 +23,8 @@ float MeritOf(const Recipe& recipe, const Draft& draft, const Review& review) {
 
 bool Meets(const Recipe& recipe, const Review& review, int slack) {
   const auto matters = [&](Mechanic mechanic) { return review.mattering[IndexOf(mechanic)]; };
-  return review.isSound && (review.dullBlocks == 0 || slack > 1) && std::ranges::all_of(recipe.mechanics, matters) &&
+  return review.isSound && (review.dullBlocks == 0 || slack > 1) &&
+         std::ranges::all_of(recipe.mechanics, matters) &&
          std::abs(review.effort - recipe.effort) <= slack && review.links >= review.effort - 2 &&
          review.idlePieces <= (recipe.level > 10);
 }

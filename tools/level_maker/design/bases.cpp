@@ -28,7 +28,8 @@ void AddIfRoom(Blueprint& plan, const Piece& piece) {
   const auto isInTheWay = [&](const Piece& other) {
     return other.IsScenery() && OutlineOf(piece).IsNear(OutlineOf(other), 0.3f);
   };
-  if (OutlineOf(piece).IsInField() && std::ranges::none_of(plan.pieces, isInTheWay)) plan.Add(piece);
+  if (OutlineOf(piece).IsInField() && std::ranges::none_of(plan.pieces, isInTheWay))
+    plan.Add(piece);
 }
 
 void Wing(Blueprint& plan, float x, float side, float angle, float length) {
@@ -65,7 +66,7 @@ void Gables(Blueprint& plan, const Places& places) {
   for (std::size_t next = 1; next < places.size(); ++next) {
     const float x = places[next] - spacing / 2;
     AddIfRoom(plan, width < 1.5f ? Peg({x, rim + 0.6f}, 0.35f)
-                          : Roof({x, Snapped(rim + 0.2f + width / 4, 0.05f)}, width));
+                                 : Roof({x, Snapped(rim + 0.2f + width / 4, 0.05f)}, width));
   }
   if (plan.dice.Chance(0.5f) || places.size() == 1) OuterWings(plan, places);
 }

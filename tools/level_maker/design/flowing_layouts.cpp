@@ -11,8 +11,10 @@ void Zigzag(Blueprint& plan) {
   const bool isSolid = plan.dice.Chance(0.5f);
   float side = -1;
   for (const float y : {4.5f, 1.5f, -1.5f}) {
-    plan.Add(isSolid ? Wedge({4.5f * side, y}, 3.5f, 1.75f, -side) : Bar({4.25f * side, y}, 25 * side, 4));
-    plan.Open({.at = {-1.5f * side, y - 0.5f}, .angle = -30 * side, .length = 2.5f, .isOptional = true});
+    plan.Add(isSolid ? Wedge({4.5f * side, y}, 3.5f, 1.75f, -side)
+                     : Bar({4.25f * side, y}, 25 * side, 4));
+    plan.Open(
+        {.at = {-1.5f * side, y - 0.5f}, .angle = -30 * side, .length = 2.5f, .isOptional = true});
     side = -side;
   }
   Bases::Any(plan);
@@ -38,7 +40,8 @@ void Viaduct(Blueprint& plan) {
   plan.HeadsFrom(-4);
   const float angle = -plan.dice.Pick({15, 20});
   const Vec2 along = Heading(angle), stepDown(0.25f, -0.4f);
-  const Piece first = BarFrom({-6.2f, plan.dice.Pick({4.5f, 5.25f})}, angle, plan.dice.Pick({3, 3.5f}));
+  const Piece first =
+      BarFrom({-6.2f, plan.dice.Pick({4.5f, 5.25f})}, angle, plan.dice.Pick({3, 3.5f}));
   plan.Add(first);
   const Vec2 gap = Snapped(FarEndOf(first) + stepDown + along * 1.5f, 0.25f);
   plan.Open({.at = gap, .angle = angle, .length = 2.5f, .isGap = true});
@@ -138,10 +141,10 @@ void Hurdle(Blueprint& plan) {
 
 constexpr float lopsided = 2.4f;
 constexpr Family families[] = {
-    {"zigzag", Zigzag, 1, 3, lopsided},     {"staircase", Staircase, 2, 4, 3.2f},
-    {"viaduct", Viaduct, 1, 3, 2},   {"switchback", Switchback, 1, 3, lopsided},
-    {"terraces", Terraces, 2, 4, 2.9f}, {"louvres", Louvres, 1, 4},
-    {"ski jump", SkiJump, 1, 3, lopsided},  {"hurdle", Hurdle, 1, 3, lopsided},
+    {"zigzag", Zigzag, 1, 3, lopsided},    {"staircase", Staircase, 2, 4, 3.2f},
+    {"viaduct", Viaduct, 1, 3, 2},         {"switchback", Switchback, 1, 3, lopsided},
+    {"terraces", Terraces, 2, 4, 2.9f},    {"louvres", Louvres, 1, 4},
+    {"ski jump", SkiJump, 1, 3, lopsided}, {"hurdle", Hurdle, 1, 3, lopsided},
 };
 
 }  // namespace

@@ -16,7 +16,8 @@ constexpr float breathingRoom = 0.5f, snugRoom = 0.15f;
 float RoomBetween(const Piece& one, const Piece& other, float room) {
   // A tip must never be over two holes.
   if (one.kind == Kind::rope && other.kind == Kind::rope) return 0.9f;
-  const bool hasRoom = one.IsFree() || other.IsFree() || one.kind == Kind::tube || other.kind == Kind::tube;
+  const bool hasRoom =
+      one.IsFree() || other.IsFree() || one.kind == Kind::tube || other.kind == Kind::tube;
   return hasRoom && room > snugRoom ? 1.5f * room : room;
 }
 
@@ -92,7 +93,9 @@ class Furnisher {
     }
     dice.Shuffle(plan.sockets);
     // A switch or a gap is the heart of its layout.
-    std::stable_partition(plan.sockets.begin(), plan.sockets.end(), [](const Socket& socket) { return socket.isGap || (socket.angle == 0 && !socket.isOptional); });
+    std::stable_partition(plan.sockets.begin(), plan.sockets.end(), [](const Socket& socket) {
+      return socket.isGap || (socket.angle == 0 && !socket.isOptional);
+    });
   }
 
   int Devices() const {
@@ -108,7 +111,8 @@ class Furnisher {
     }
     for (const Piece& piece : added) {
       if (!OutlineOf(piece).IsInField() || !SweepOf(piece).IsInField()) return false;
-      if (piece.kind != Kind::breakable && OutlineOf(piece).Bounds().min.y < lowestMotif) return false;
+      if (piece.kind != Kind::breakable && OutlineOf(piece).Bounds().min.y < lowestMotif)
+        return false;
       const auto crowds = [&](const Piece& other) { return Crowd(piece, other, room); };
       if (std::ranges::any_of(plan.pieces, crowds)) return false;
     }
@@ -119,7 +123,9 @@ class Furnisher {
   bool Place(Mechanic mechanic) {
     for (auto socket = plan.sockets.begin(); socket != plan.sockets.end(); ++socket) {
       for (int tries = 0; tries < triesForAMotif; ++tries) {
-        if (!AddIfRoom(AnyMotif(mechanic, Enlarged(*socket, tries), dice), socket->hasTwin, RoomAt(*socket))) continue;
+        if (!AddIfRoom(AnyMotif(mechanic, Enlarged(*socket, tries), dice), socket->hasTwin,
+                       RoomAt(*socket)))
+          continue;
         plan.sockets.erase(socket);
         return true;
       }
@@ -141,8 +147,8 @@ class Furnisher {
     if (socket.isOptional) return true;
     for (int tries = 0; tries < triesForAMotif; tries += 3) {
       const float length = Enlarged(socket, tries).length;
-      const Piece standIn = socket.angle != 0 ? Bar(socket.at, socket.angle, length)
-                                              : Roof(socket.at, socket.length);
+      const Piece standIn =
+          socket.angle != 0 ? Bar(socket.at, socket.angle, length) : Roof(socket.at, socket.length);
       if (AddIfRoom({standIn}, socket.hasTwin, RoomAt(socket))) return true;
     }
     return false;

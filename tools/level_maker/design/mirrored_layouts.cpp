@@ -98,7 +98,8 @@ void PegBoard(Blueprint& plan) {
   Piece rope{.kind = Kind::rope, .at = {0, 3}};
   // The rope starts on the first two.
   for (const float y : {isStaggered ? 5 : 4.25f, isStaggered ? 1 : 1.75f}) {
-    for (const float column : {-0.5f, 0.5f, -1.5f, 1.5f}) rope.holes.emplace_back(column * across, y);
+    for (const float column : {-0.5f, 0.5f, -1.5f, 1.5f})
+      rope.holes.emplace_back(column * across, y);
   }
   if (isStaggered) rope.holes.insert(rope.holes.end(), {{-across, 3}, {0, 3}, {across, 3}});
   plan.Add(rope);

@@ -16,7 +16,8 @@ Piece FreePiece(const Socket& socket, Dice& dice) {
                                  : dice.Pick({-4.5f, 0, 4.5f, -socket.at.x});
   const Vec2 at(x, socket.at.y);
   if (dice.Chance(0.65f)) return {Kind::freeBar, at, angle, std::min(socket.length, 3.5f)};
-  return {Kind::freeWedge, at, 0, dice.Pick({2, 2.5f}), dice.Pick({1.5f, 2}), angle < 0 ? 1.f : -1.f};
+  return {Kind::freeWedge,       at, 0, dice.Pick({2, 2.5f}), dice.Pick({1.5f, 2}),
+          angle < 0 ? 1.f : -1.f};
 }
 
 /// A ramp that takes a ball's speed, or a stop to hang over a tube.
@@ -63,7 +64,8 @@ Piece Spinner(const Socket& socket, Dice& dice) {
 }
 
 Piece Rope(const Socket& socket, Dice& dice) {
-  const float x = socket.isWide ? dice.Pick({2, 3, 3.5f}) : std::max(socket.length / 2, 1.5f) + dice.Pick({0, 0.25f});
+  const float x = socket.isWide ? dice.Pick({2, 3, 3.5f})
+                                : std::max(socket.length / 2, 1.5f) + dice.Pick({0, 0.25f});
   const float high = socket.angle == 0 ? dice.Sign() : socket.angle < 0 ? -1.f : 1.f;
   const std::vector<std::vector<Vec2>> patterns = {
       {{-x, -1}, {x, -1}, {-x, 1}, {x, 1}},
@@ -89,7 +91,8 @@ std::vector<Piece> Plank(const Socket& socket, Dice& dice) {
   const int style = dice.Below(6);
   if (style == 0) {
     // Two holes beneath give a gentle and a steep ramp either way.
-    plank.holes = {top - Vec2(2.25f, 0), top + Vec2(2.25f, 0), top - Vec2(0.75f, 1.5f), top - Vec2(-0.75f, 1.5f)};
+    plank.holes = {top - Vec2(2.25f, 0), top + Vec2(2.25f, 0), top - Vec2(0.75f, 1.5f),
+                   top - Vec2(-0.75f, 1.5f)};
   } else if (style == 1) {
     // Either screw, moved to the hole beneath, catches the plank as a ramp.
     plank.holes = {top - Vec2(x, 0), top + Vec2(x, 0), top - Vec2(0, dice.Pick({1.5f, 1.75f}))};
@@ -135,7 +138,8 @@ std::vector<Piece> AnyMotif(Mechanic mechanic, const Socket& socket, Dice& dice)
     case Mechanic::screw: return Plank(socket, dice);
     case Mechanic::chalk: return {Chalk(socket, dice)};
     case Mechanic::sticky: return {Sticky(socket, dice)};
-    case Mechanic::breakable: return {{Kind::breakable, socket.at, SlopeFor(socket, dice), std::min(socket.length, 3.f)}};
+    case Mechanic::breakable:
+      return {{Kind::breakable, socket.at, SlopeFor(socket, dice), std::min(socket.length, 3.f)}};
     case Mechanic::doubleDispenser: break;
   }
   return {};

@@ -99,7 +99,9 @@ std::optional<Mechanic> Piece::GetMechanic() const {
   }
 }
 
-bool Piece::IsManual() const { return IsFree() || (GetMechanic() && LevelMaker::IsManual(*GetMechanic())); }
+bool Piece::IsManual() const {
+  return IsFree() || (GetMechanic() && LevelMaker::IsManual(*GetMechanic()));
+}
 bool Piece::IsTimed() const { return GetMechanic() && LevelMaker::IsTimed(*GetMechanic()); }
 
 Piece Mirrored(Piece piece) {

@@ -50,7 +50,9 @@ class Planner {
   bool Run(const Errand& errand, float effort) {
     const Source& source = draft.sources[errand.source];
     const std::vector<Route> routes = Survey(
-        world, source, {.walks = 60 * static_cast<int>(source.size() * source.size()), .handError = handError}, dice);
+        world, source,
+        {.walks = 60 * static_cast<int>(source.size() * source.size()), .handError = handError},
+        dice);
     const Route* best = nullptr;
     float bestAppeal = -100;
     for (const Route& route : routes) {

@@ -86,7 +86,8 @@ bool NeedsPreparing(const Draft& draft) {
   for (bool hasChanged = true; hasChanged;) {
     for (const Source& source : draft.sources) {
       for (const Head& head : source) {
-        const PieceSet own = PiecesThat(draft, [&](const Piece& piece) { return piece.color == head.color; });
+        const PieceSet own =
+            PiecesThat(draft, [&](const Piece& piece) { return piece.color == head.color; });
         for (int moment = 0; moment < moments; ++moment) {
           hit |= own & Fly(world, head, period * static_cast<float>(moment) / 100).touched;
         }
