@@ -1,12 +1,15 @@
 #pragma once
 
-// The game's component types, as content names them: one list for each folder.
+// The game's component types, as content names them. Each list is a file in components/.
 void RegisterFoundationComponents();
 void RegisterDataComponents();
 void RegisterServicesComponents();
-void RegisterGameplayComponents();
-void RegisterObstacleComponents();
-void RegisterBoosterComponents();
 void RegisterUiComponents();
-/// Of gameplay: ropes, screws, chalk and the tutorials.
+
+/// A level's rules, camera, balls, dispensers and tubes.
+void RegisterGameplayComponents();
+/// What the player drags, and what moves by itself.
+void RegisterObstacleComponents();
+/// Ropes, screws, chalk and the tutorials.
 void RegisterMechanicComponents();
+void RegisterBoosterComponents();
