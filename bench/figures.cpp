@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "bench/bare_world.h"

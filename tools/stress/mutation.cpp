@@ -52,7 +52,7 @@ void MutateValue(Json& root, Random& random) {
   for (int tries = 0; tries < 3 && !chosen->IsNumber(); ++tries) chosen = AnyOf(values, random);
   Json& value = *chosen;
   const float roll = random.Value();
-  if (roll < 0.1f) {
+  if (roll < 0.1f) {  // NOLINT(bugprone-branch-clone): the last branch is for what is empty.
     value = OddValue(random);
   } else if (roll < 0.25f) {
     value = Json(*AnyOf(values, random));

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/render/screen.h"
 #include "platform/window/display.h"
 

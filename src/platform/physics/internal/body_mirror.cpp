@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+
 #include "platform/physics/internal/box2d_math.h"
 #include "platform/physics/internal/solver.h"
 #include "platform/physics/internal/sweep.h"
