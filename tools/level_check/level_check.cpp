@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -20,8 +21,9 @@
 namespace LevelCheck {
 namespace {
 
-constexpr float dragError = 0.1f;     // world units
-constexpr float timingError = 0.05f;  // seconds
+constexpr float dragError = 0.1f;      // world units
+constexpr float timingError = 0.05f;   // seconds
+constexpr double longestCooldown = 1;  // seconds
 
 using Words = std::vector<std::string>;
 
@@ -36,26 +38,33 @@ std::vector<Words> Commands(const std::string& script) {
   return commands;
 }
 
-/// The script as a less steady hand would play it.
+/// The script as a less steady hand would play it: every drag ends a full `dragError` off, in any
+/// direction, every timed wait is up to `timingError` off either way, and every other drop is up to
+/// `timingError` late.
 std::string Shaken(const std::string& script, Random& random) {
   const auto shift = [](std::string& word, float by) {
     word = fmt::format("{}", std::stof(word) + by);
   };
   const auto shiftPoint = [&](Words& words, std::size_t place) {
-    const Vec2 error = random.InsideUnitCircle() * dragError;
-    shift(words.at(place), error.x);
-    shift(words.at(place + 1), error.y);
+    const float angle = random.Range(0.f, 2 * pi);
+    shift(words.at(place), std::cos(angle) * dragError);
+    shift(words.at(place + 1), std::sin(angle) * dragError);
   };
+  const auto isTimed = [](const Words& words) { return words[0] == "at" || words[0] == "wait"; };
 
-  std::vector<Words> commands = Commands(script);
-  Words* lastMove = nullptr;
-  for (Words& words : commands) {
+  std::vector<Words> commands;
+  std::optional<std::size_t> lastMove;
+  for (Words& words : Commands(script)) {
     if (words[0] == "drag") shiftPoint(words, 3);
-    if (words[0] == "move") lastMove = &words;
-    if (words[0] == "release" && lastMove) shiftPoint(*std::exchange(lastMove, nullptr), 1);
-    if ((words[0] == "at" || words[0] == "wait") && std::stof(words.at(1)) >= timingError) {
+    if (words[0] == "move") lastMove = commands.size();
+    if (words[0] == "release" && lastMove) shiftPoint(commands[*std::exchange(lastMove, {})], 1);
+    if (isTimed(words) && std::stof(words.at(1)) >= timingError) {
       shift(words[1], random.Range(-timingError, timingError));
     }
+    if (words[0] == "tap" && (commands.empty() || !isTimed(commands.back()))) {
+      commands.push_back({"wait", fmt::format("{}", random.Range(0.f, timingError))});
+    }
+    commands.push_back(std::move(words));
   }
   std::string shaken;
   for (const Words& words : commands) shaken += fmt::format("{}\n", fmt::join(words, " "));
@@ -76,28 +85,60 @@ bool Wins(Player& player, int level, double hesitation, Play play) {
   }
 }
 
+/// The three shapes of screen that a level must suit, the first of them the usual one.
+struct Shape {
+  int width, height;
+};
+constexpr Shape shapes[] = {{540, 960}, {540, 1260}, {720, 960}};
+
 /// A way to empty the dispensers without a thought.
 struct Rush {
-  bool inTurn;  // All in turn, or each to its end before the next.
+  bool inTurn;  // Round robin, or each to its end before the next.
   bool backwards;
-  double hesitation;
-  double pause;  // Between two taps on one dispenser.
+  double pause;  // After each round; 0 is as fast as the dispensers allow.
+  Shape shape;
+  std::uint64_t seed;  // Of the game's random numbers.
+  double hesitation;   // Before the first tap.
 };
+
+std::vector<Rush> EveryRush(int dispensers) {
+  constexpr double pauses[] = {0, 0.3, 0.5, 0.75, 1, 1.5, 2};
+  // Each seed begins at another moment, for the pieces that move by themselves.
+  constexpr std::pair<std::uint64_t, double> seeds[] = {
+      {1, 0}, {2, 0.3}, {3, 0.55}, {4, 1.15}, {5, 1.7}};
+  std::vector<Rush> rushes;
+  for (const bool inTurn : {false, true}) {
+    for (const bool backwards : {false, true}) {
+      // With one dispenser, every order is the same.
+      if (dispensers == 1 && (inTurn || backwards)) continue;
+      for (const double pause : pauses) {
+        for (const Shape& shape : shapes) {
+          for (const auto& [seed, hesitation] : seeds) {
+            rushes.push_back({inTurn, backwards, pause, shape, seed, hesitation});
+          }
+        }
+      }
+    }
+  }
+  return rushes;
+}
 
 void EmptyDispensers(Player& player, const Rush& rush) {
   auto dispensers = Scenes::FindAll<DispenserBase>();
   if (rush.backwards) std::ranges::reverse(dispensers);
-  std::vector<std::vector<Vec2>> rounds;
+  std::vector<std::vector<Ref<DispenserBase>>> rounds;
   for (const auto& dispenser : dispensers) {
     const std::size_t first = rush.inTurn ? 0 : rounds.size();
     rounds.resize(std::max(rounds.size(), first + dispenser->BallCount()));
-    for (int ball = 0; ball < dispenser->BallCount(); ++ball) {
-      rounds[first + ball].push_back(PressPointOf(*dispenser));
-    }
+    for (int ball = 0; ball < dispenser->BallCount(); ++ball)
+      rounds[first + ball].push_back(dispenser);
   }
-  for (const std::vector<Vec2>& round : rounds) {
-    if (GameplayManager::instance->isGameOver) return;
-    for (const Vec2 point : round) player.Tap(point);
+  for (const auto& round : rounds) {
+    for (const Ref<DispenserBase>& dispenser : round) {
+      if (GameplayManager::instance->isGameOver) return;
+      player.WaitUntil([&] { return dispenser->canQuorvel(); }, longestCooldown);
+      player.Tap(PressPointOf(*dispenser));
+    }
     player.Wait(rush.pause);
   }
 }
@@ -105,43 +146,52 @@ void EmptyDispensers(Player& player, const Rush& rush) {
 }  // namespace
 
 Problem WonAtEveryShape(Player& player, int level, const std::string& solution) {
-  const struct {
-    int width, height;
-    double hesitation;
-  } runs[] = {{540, 960, 0}, {540, 1260, 0.25}, {720, 960, 3.1}};
+  const double hesitations[] = {0, 0.25, 3.1};
 
   Problem problem;
-  for (const auto& run : runs) {
-    Screen::SetSize(run.width, run.height);
-    if (!Wins(player, level, run.hesitation, [&] { return PlaysToWin(player, solution); })) {
-      problem = fmt::format("the solution does not win at {}x{}, begun after {} s", run.width,
-                            run.height, run.hesitation);
+  for (std::size_t run = 0; run < std::size(shapes) && !problem; ++run) {
+    const auto [width, height] = shapes[run];
+    Screen::SetSize(width, height);
+    if (!Wins(player, level, hesitations[run], [&] { return PlaysToWin(player, solution); })) {
+      problem = fmt::format("the solution does not win at {}x{}, begun after {} s", width, height,
+                            hesitations[run]);
       break;
     }
     for (const auto& [color, balls] : BallsByColor()) {
       if (balls == 0) problem = fmt::format("the solution leaves no ball of colour {}", color);
     }
-    if (problem) break;
   }
-  Screen::SetSize(runs[0].width, runs[0].height);
+  Screen::SetSize(shapes[0].width, shapes[0].height);
   return problem;
 }
 
-Problem NotWonByJustDropping(Player& player, int level) {
-  const Rush rushes[] = {{true, false, 0, 0.32}, {false, false, 0, 0.32}, {true, false, 0.5, 0.32},
-                         {true, false, 1, 0.32}, {true, true, 0.5, 0.4},  {true, false, 1, 0.5},
-                         {false, true, 1, 0.4},  {true, false, 2, 0.35}};
+Problem NotWonByJustDropping(Player& player, int level, Breadth breadth) {
+  JumpToLevel(player, level);
+  const std::vector<Rush> rushes = EveryRush(std::ssize(Scenes::FindAll<DispenserBase>()));
+  // A share tries about a dozen of them, a different dozen in each level.
+  const std::size_t stride =
+      breadth == Breadth::whole ? 1 : std::max<std::size_t>(1, rushes.size() / 12);
 
-  for (const Rush& rush : rushes) {
+  Problem problem;
+  for (std::size_t index = level % stride; index < rushes.size() && !problem; index += stride) {
+    const Rush& rush = rushes[index];
+    Screen::SetSize(rush.shape.width, rush.shape.height);
+    Random::Shared() = Random(rush.seed);
     const bool won = Wins(player, level, rush.hesitation, [&] {
       const int winsBefore = GameplayManager::levelsPlayed;
       EmptyDispensers(player, rush);
       WaitForBalls(player);
       return GameplayManager::levelsPlayed > winsBefore;
     });
-    if (won) return "emptying the dispensers wins it";
+    if (won) {
+      problem = fmt::format(
+          "emptying the dispensers wins it at {}x{}, {}{}, {} s apart, with seed {}",
+          rush.shape.width, rush.shape.height, rush.inTurn ? "round robin" : "each in turn",
+          rush.backwards ? " from the last" : "", rush.pause, rush.seed);
+    }
   }
-  return std::nullopt;
+  Screen::SetSize(shapes[0].width, shapes[0].height);
+  return problem;
 }
 
 Problem Forgiving(Player& player, int level, const std::string& solution, int wins,
@@ -156,11 +206,15 @@ Problem Forgiving(Player& player, int level, const std::string& solution, int wi
   return std::nullopt;
 }
 
-Problem All(Player& player, int level, const std::string& solution) {
+Problem All(Player& player, int level, const std::string& solution, Breadth breadth) {
   Problem problem = Tidy(player, level);
   if (!problem) problem = WonAtEveryShape(player, level, solution);
-  if (!problem) problem = NotWonByJustDropping(player, level);
-  if (!problem) problem = Forgiving(player, level, solution);
+  if (!problem) problem = NotWonByJustDropping(player, level, breadth);
+  // The whole check tries three unsteady hands.
+  const std::uint64_t hands = breadth == Breadth::whole ? 3 : 1;
+  for (std::uint64_t seed = 1; seed <= hands && !problem; ++seed) {
+    problem = Forgiving(player, level, solution, 8, seed);
+  }
   return problem;
 }
 

@@ -4,20 +4,27 @@
 
 #include "app/options.h"
 #include "data/economy/rules.h"
+#include "level_check/level_check.h"
 #include "level_maker/campaign/curve.h"
 #include "level_maker/campaign/production.h"
 #include "level_maker/campaign/report.h"
+#include "level_maker/campaign/workers.h"
 #include "platform/core/files.h"
 #include "platform/device/atomic_file.h"
+#include "platform/device/temp_folder.h"
+#include "playtest/levels.h"
+#include "playtest/player.h"
 
 namespace LevelMaker {
 namespace {
 
 constexpr const char* usage =
-    "usage: level_maker [--seed N] [--workers N] [--from LEVEL] [--to LEVEL] PROJECT_FOLDER";
+    "usage: level_maker [--check] [--seed N] [--workers N] [--from LEVEL] [--to LEVEL] "
+    "PROJECT_FOLDER";
 constexpr int lastLevel = Rules::General::maxLevel;
 
 struct Order {
+  bool check = false;
   std::uint64_t seed = 1;
   int workers = static_cast<int>(std::thread::hardware_concurrency());
   int from = 1, to = lastLevel;
@@ -34,7 +41,9 @@ struct Order {
 Order OrderFrom(Arguments arguments) {
   Order order;
   while (!arguments.AtEnd()) {
-    if (const auto seed = arguments.TakeOption("--seed")) {
+    if (arguments.TakeFlag("--check")) {
+      order.check = true;
+    } else if (const auto seed = arguments.TakeOption("--seed")) {
       order.seed = std::stoull(*seed);
     } else if (const auto workers = arguments.TakeOption("--workers")) {
       order.workers = std::stoi(*workers);
@@ -65,6 +74,27 @@ std::vector<Layout> KeptLayouts(const Order& order) {
   return layouts;
 }
 
+/// Puts the levels as they stand through every check, with every way of playing without a thought.
+int Check(const Order& order) {
+  const int count = order.to - order.from + 1;
+  const std::vector<std::string> problems = RunApart(count, order.workers, [&](int index) {
+    const int level = order.from + index;
+    const TempFolder data;
+    Player player({.dataFolder = data.Path()});
+    const std::string name = fmt::format("Level{}", level);
+    return LevelCheck::All(player, level, SolutionOf(name), LevelCheck::Breadth::whole)
+        .value_or("");
+  });
+  int failed = 0;
+  for (int index = 0; index < count; ++index) {
+    if (problems[index].empty()) continue;
+    ++failed;
+    fmt::print("Level{}: {}\n", order.from + index, problems[index]);
+  }
+  fmt::print("{} passed, {} failed\n", count - failed, failed);
+  return failed == 0 ? 0 : 1;
+}
+
 void Run(const Order& order) {
   std::vector<Recipe> recipes = Campaign(order.seed);
   std::erase_if(recipes, [&](const Recipe& recipe) {
@@ -84,7 +114,9 @@ void Run(const Order& order) {
 }  // namespace LevelMaker
 
 int main(int count, char** words) try {
-  LevelMaker::Run(LevelMaker::OrderFrom(Arguments(count, words)));
+  const LevelMaker::Order order = LevelMaker::OrderFrom(Arguments(count, words));
+  if (order.check) return LevelMaker::Check(order);
+  LevelMaker::Run(order);
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "level_maker: {}\n", error.what());

@@ -39,8 +39,9 @@ bool Trial::Wins(const std::string& script) {
 LevelCheck::Problem Trial::Of(const Draft& draft) {
   const std::string solution = SolutionText(draft);
   Install(draft);
-  LevelCheck::Problem problem = LevelCheck::All(player, recipe.level, solution);
-  if (!problem) problem = LevelCheck::Forgiving(player, recipe.level, solution, 10, 2);
+  LevelCheck::Problem problem =
+      LevelCheck::All(player, recipe.level, solution, LevelCheck::Breadth::whole);
+  if (!problem) problem = LevelCheck::Forgiving(player, recipe.level, solution, 10, 4);
   if (!problem) problem = FindSpareMove(draft);
   if (!problem) problem = FindSpareMechanic(draft);
   return problem;
