@@ -50,7 +50,8 @@ TEST_P(Stopping, RaisesPauseAndThenQuit) {
   EXPECT_THAT(heard, ElementsAre("pause", "quit"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ByClosingOrBySignal, Stopping, testing::Values(0, SIGINT, SIGTERM));
+INSTANTIATE_TEST_SUITE_P(ByClosingOrBySignal, Stopping,
+                         testing::Values(0, SIGINT, SIGTERM, SIGHUP));
 
 TEST_F(InAWindow, MinimisingPausesUntilItIsRestored) {
   Window::Open("Test", 90, 160);
