@@ -61,6 +61,8 @@ void Frame(double seconds, bool draw) {
   Routines::Run(Routines::Phase::frame);
   Lifecycle::RunLateFrames();
 
+  // What this frame has made, such as a popup opened by a tap, is not drawn before it is set up.
+  Lifecycle::RunFirstFrames();
   Canvas::FitAll();
   if (draw) Display::Draw();
   VisibilityHandler::CheckAll();

@@ -82,7 +82,8 @@ class MainLoop {
 void Window::Open(const std::string& title, int width, int height, Sizing sizing) {
   const glm::ivec2 size(width, height);
   Surface::OpenWindow(title, sizing == Sizing::exact ? size : Surface::FittedToDesktop(size));
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = true; });
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    std::signal(signal, [](int) { signalled = true; });
 }
 
 void Window::Run() {

@@ -10,8 +10,9 @@ enum class Sizing {
   atMost,  ///< Smaller, but of the same shape, where the desktop has no room for it.
 };
 
-/// Opens it and sets the screen's size; call it before the first scene loads. From then on SIGTERM
-/// and SIGINT ask to quit. Throws `DisplayError`.
+/// Opens it and sets the screen's size; call it before the first scene loads. From then on SIGTERM,
+/// SIGINT and SIGHUP (the closing of the terminal that started it) ask to quit. Throws
+/// `DisplayError`.
 void Open(const std::string& title, int width, int height, Sizing sizing = Sizing::exact);
 
 /// Runs and draws frames, sleeping between them, until the window is closed or a quit is asked for;

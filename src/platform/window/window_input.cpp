@@ -42,9 +42,14 @@ void WindowInput::Handle(const SDL_Event& event) {
 }
 
 void WindowInput::HandleWindow(int change) {
-  // A window that is put away never hears of the release.
+  // A window that is put away never hears of the release. Nor does SDL, which goes on believing
+  // that the button is down: it swallows the next press and passes on only its release.
   const bool isPutAway = change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN;
-  if (isPutAway) *this = {};
+  if (isPutAway) {
+    isPressSwallowed = isPressSwallowed || mouseDown;
+    mouseDown = false;
+    finger.reset();
+  }
   if (isPutAway || (change == SDL_WINDOWEVENT_LEAVE && !mouseDown && !finger)) Input::FeedLeave();
 }
 
@@ -55,7 +60,13 @@ void WindowInput::HandleMouse(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: {
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
       const Vec2 point = MousePoint(event.button.x, event.button.y);
-      if (event.button.button != SDL_BUTTON_LEFT || (down && !IsOnScreen(point))) break;
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      // The release of a swallowed press stands for the whole click.
+      if (std::exchange(isPressSwallowed, false) && !down && IsOnScreen(point)) {
+        mouseDown = true;
+        Input::FeedPress(point);
+      }
+      if (down && !IsOnScreen(point)) break;
       if (std::exchange(mouseDown, down) != down)
         (down ? Input::FeedPress : Input::FeedRelease)(point);
       break;

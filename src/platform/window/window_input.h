@@ -19,4 +19,5 @@ class WindowInput {
   // Whichever of the two goes down first is the pointer until it comes up.
   bool mouseDown = false;
   std::optional<std::int64_t> finger;
+  bool isPressSwallowed = false;  // See `HandleWindow`.
 };

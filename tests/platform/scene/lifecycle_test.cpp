@@ -79,11 +79,13 @@ TEST_F(Lifetimes, AFrameRunsItsPhasesInOrder) {
   MainThread::Post([probe] {
     trace.push_back("posted");
     probe->GetObject().Destroy();
+    MakeProbe("b");
   });
   Engine::Frame(0.045);
-  EXPECT_THAT(trace,
-              ElementsAre("a create", "a first", "a physics", "after step", "a physics", "a frame",
-                          "posted", "tween", "routine", "a late", "end of frame", "a destroy"));
+  // What the frame has made has its first step before it is drawn.
+  EXPECT_THAT(trace, ElementsAre("a create", "a first", "a physics", "after step", "a physics",
+                                 "a frame", "posted", "b create", "tween", "routine", "a late",
+                                 "b first", "end of frame", "a destroy"));
 }
 
 TEST_F(Lifetimes, StepsWaitForActivationAndEnabling) {

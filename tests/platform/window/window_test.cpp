@@ -50,7 +50,8 @@ TEST_P(Stopping, RaisesPauseAndThenQuit) {
   EXPECT_THAT(heard, ElementsAre("pause", "quit"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ByClosingOrBySignal, Stopping, testing::Values(0, SIGINT, SIGTERM));
+INSTANTIATE_TEST_SUITE_P(ByClosingOrBySignal, Stopping,
+                         testing::Values(0, SIGINT, SIGTERM, SIGHUP));
 
 TEST_F(InAWindow, MinimisingPausesUntilItIsRestored) {
   Window::Open("Test", 90, 160);
@@ -94,6 +95,36 @@ TEST_F(InAWindow, MinimisingLetsGoOfThePointer) {
   listener->onPause = [] { PushWindow(SDL_WINDOWEVENT_RESTORED); };
   Window::Run();
 }
+
+/// What SDL passes on of the first click after the window is restored: all of it, or only its
+/// release, where SDL too missed the last release and so swallowed the press as one it already had.
+class ClickingAfterRestoring : public InAWindow,
+                               public testing::WithParamInterface<std::vector<Uint32>> {};
+
+TEST_P(ClickingAfterRestoring, PressesAndReleasesOnce) {
+  Window::Open("Test", 90, 160);
+  Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 10}});
+  listener->onFrame = [passedOn = GetParam()](int frame) {
+    if (Input::WasPressed()) heard.emplace_back("press");
+    if (Input::WasReleased()) heard.emplace_back("release");
+    if (frame == 0) PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    if (frame == 1) {
+      for (const Uint32 type : passedOn) {
+        Push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 40, .y = 80}});
+      }
+    }
+    if (frame == 4) Engine::RequestQuit();
+  };
+  listener->onPause = [] { PushWindow(SDL_WINDOWEVENT_RESTORED); };
+  Window::Run();
+  EXPECT_THAT(heard, ElementsAre("press", "pause", "resume", "release", "press", "release", "pause",
+                                 "quit"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeOrSwallowed, ClickingAfterRestoring,
+                         testing::Values(std::vector<Uint32>{SDL_MOUSEBUTTONDOWN,
+                                                             SDL_MOUSEBUTTONUP},
+                                         std::vector<Uint32>{SDL_MOUSEBUTTONUP}));
 
 TEST_F(InAWindow, ANarrowOneShowsTheWholeViewBetweenItsBars) {
   Window::Open("Test", 90, 400);

@@ -54,4 +54,25 @@ TEST_F(Screens, NoButtonOrTitleIsCutOffOrCoveredAtAnyShape) {
   }
 }
 
+/// A script whose last tap opens a popup, and that popup.
+class TappedPopups : public FlowTest,
+                     public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(TappedPopups, ShowTheirOwnTextsFromTheirFirstFrame) {
+  const auto [script, popup] = GetParam();
+  Begin();
+  Play(script);  // The release of the last tap is the popup's first drawn frame.
+  ASSERT_THAT(Popups(), Contains(popup));
+  const std::vector<std::string> first = Texts();
+  Play("wait 0.5");
+  EXPECT_EQ(first, Texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TappedPopups,
+    testing::Values(std::pair("click extraBallButton", "BoosterBuyPopup"),
+                    std::pair("click RestartLevelButton", "RestartLevelPopup"),
+                    // The shop, for want of coins.
+                    std::pair("click extraBallButton\nwait 0.5\nclick buyButton", "ShopPopup")));
+
 }  // namespace
