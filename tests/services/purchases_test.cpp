@@ -9,6 +9,7 @@
 #include "services/store/iap_manager.h"
 #include "services/store/price_text.h"
 #include "services_test.h"
+#include "support/scope_guard.h"
 #include "ui/popups/popup.h"
 #include "ui/popups/popup_manager.h"
 
@@ -23,8 +24,6 @@ class Purchases : public ServicesTest {
     PopupManager::Init();
     RewardManager::Init();
     User::cur().SetGold(0);
-    IAPManager::OnProductPurchased.AddListener(
-        [this](const Product& product) { purchased.push_back(product.id); });
   }
 
   void Start(std::string_view settings = "{}") {
@@ -53,6 +52,9 @@ class Purchases : public ServicesTest {
   }
 
   std::vector<std::string> purchased;
+  const Listening<Event<Product>> purchases{
+      IAPManager::OnProductPurchased,
+      [this](const Product& product) { purchased.push_back(product.id); }};
 };
 
 TEST_F(Purchases, EachProductIsGrantedSavedAndConfirmed) {
@@ -82,7 +84,8 @@ TEST_F(Purchases, EachProductIsGrantedSavedAndConfirmed) {
 TEST_F(Purchases, AGrantAwaitsItsListenersAndIsConfirmedOnlyOnceAllOfItIsSaved) {
   Start();
   const TaskSource<> offerClosed;
-  IAPManager::OnBeforeProductPurchased.AddListener([&](Product) { return offerClosed.GetTask(); });
+  const Listening offer(IAPManager::OnBeforeProductPurchased,
+                        [&](Product) { return offerClosed.GetTask(); });
   Buy("bundle2");
   IAPManager::PurchaseProduct(Id("bundle2"));
   EXPECT_FALSE(IsShown("TestPurchaseSheet")) << "it is still being granted";
@@ -163,6 +166,7 @@ TEST_F(Purchases, CountsAtTheirLimitsDoNotOverflow) {
 TEST_F(Purchases, NothingIsConfirmedUnlessTheSaveSucceeded) {
   Start();
   Buy("bundle1");
+  const ScopeGuard restore([real = fileCalls] { fileCalls = real; });
   static const auto realRename = fileCalls.rename;
   fileCalls.rename = [](const char* from, const char* to) {
     return std::string_view(to).ends_with("prefs.json") ? -1 : realRename(from, to);

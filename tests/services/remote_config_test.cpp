@@ -2,6 +2,7 @@
 #include "services/remote_config/remote_config_manager.h"
 #include "services/remote_config/remote_defaults.h"
 #include "services_test.h"
+#include "support/scope_guard.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_P(RemoteConfig, SettlesOnceOnWhatArrivedInTime) {
   defaults.keys = {"interstitial_show_per_level", "show_remove_ads_iap"};
   defaults.values = {"3", "true"};
   int raises = 0;
-  RemoteConfigManager::OnInitialized.AddListener([&] { ++raises; });
+  const Listening initialized(RemoteConfigManager::OnInitialized, [&] { ++raises; });
   EXPECT_EQ(RemoteConfigManager::interstitial_show_per_level(), 0);
 
   const Task<> settled = RemoteConfigManager::InitAsync(defaults);

@@ -7,6 +7,7 @@
 #include "services/ads/i_ad_manager.h"
 #include "services/consent/consent_manager.h"
 #include "services/remote_config/remote_config_manager.h"
+#include "support/scope_guard.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ TEST_F(ServicesInGame, AGrantIsFinishedFromWhateverWasOnTheDisk) {
   Preferences::Flush();
   restartFromHere("the preferences were written without the record");
 
+  const ScopeGuard restore([real = fileCalls] { fileCalls = real; });
   static const auto realRename = fileCalls.rename;
   fileCalls.rename = [](const char* from, const char* to) {
     return std::string_view(to).ends_with("store.json") ? -1 : realRename(from, to);

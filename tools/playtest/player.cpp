@@ -32,12 +32,13 @@ Player::Player(const Settings& settings) : draw(settings.draw) {
     (level == Log::Level::exception ? escaped : logged).emplace_back(message);
     if (echo && level != Log::Level::exception) fmt::print(stderr, "{}\n", message);
   });
-  Device::SetAddressOpener(
+  realAddressOpener = Device::SetAddressOpener(
       [this](const std::string& address) { openedAddresses.push_back(address); });
   Random::Shared() = Random(settings.seed);
   Clock::SetWallClock(settings.now);
   Screen::SetSize(settings.width, settings.height);
-  Scenes::OnLoaded().AddListener([this] { sceneLoadedAt = Clock::GameTime(); });
+  onSceneLoaded = [this] { sceneLoadedAt = Clock::GameTime(); };
+  Scenes::OnLoaded().AddListener(onSceneLoaded);
 
   try {
     Engine::Start();
@@ -45,14 +46,20 @@ Player::Player(const Settings& settings) : draw(settings.draw) {
     Game::Start();
     CheckForEscapes();
   } catch (...) {
-    Log::SetSink({});
+    Unhook();
     throw;
   }
 }
 
 Player::~Player() {
   Engine::TearDown();
+  Unhook();
+}
+
+void Player::Unhook() {
   Log::SetSink({});
+  Scenes::OnLoaded().RemoveListener(onSceneLoaded);
+  Device::SetAddressOpener(std::move(realAddressOpener));
 }
 
 void Player::CheckForEscapes() {

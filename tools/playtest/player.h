@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/callback.h"
 #include "platform/core/date_time.h"
 #include "platform/core/math.h"
 
@@ -83,10 +84,15 @@ class Player {
   std::function<void()> beforeFrame, afterFrame;
 
  private:
+  void Unhook();
+
   bool draw;
   Vec2 pointer{0};
   double sceneLoadedAt = 0;
   std::vector<std::string> logged;
   std::vector<std::string> escaped;
   std::vector<std::string> openedAddresses;
+  // What the player hooks into the process, to be taken out again when it goes.
+  Action<> onSceneLoaded;
+  std::function<void(const std::string&)> realAddressOpener;
 };

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/device/atomic_file.h"
@@ -122,8 +123,11 @@ void Device::OpenAddress(const std::string& address) {
   }
 }
 
-void Device::SetAddressOpener(std::function<void(const std::string&)> opener) {
-  openAddress = std::move(opener);
+std::function<void(const std::string&)> Device::SetAddressOpener(
+    std::function<void(const std::string&)> opener) {
+  return std::exchange(openAddress, std::move(opener));
 }
 
-void Device::SetVibrator(std::function<void()> vibrator) { vibrate = std::move(vibrator); }
+std::function<void()> Device::SetVibrator(std::function<void()> vibrator) {
+  return std::exchange(vibrate, std::move(vibrator));
+}

@@ -34,8 +34,10 @@ void Vibrate();
 /// never through a shell. A text with no scheme is logged and not opened.
 void OpenAddress(const std::string& address);
 
-/// Replace the real thing, so that a test or a scripted run can record the calls.
-void SetAddressOpener(std::function<void(const std::string& address)> opener);
-void SetVibrator(std::function<void()> vibrator);
+/// Replace the real thing, so that a test or a scripted run can record the calls. Each gives back
+/// what it replaced, to be put back when the recording ends.
+std::function<void(const std::string& address)> SetAddressOpener(
+    std::function<void(const std::string& address)> opener);
+std::function<void()> SetVibrator(std::function<void()> vibrator);
 
 }  // namespace Device

@@ -2,6 +2,7 @@
 #include "data/time_manager.h"
 #include "foundation/lifecycle/lifecycle_emitter.h"
 #include "foundation/save/serialization.h"
+#include "support/scope_guard.h"
 
 namespace {
 
@@ -115,8 +116,9 @@ TEST_F(Lives, CountDownOnceASecondSoThatAClockHeldStillShows) {
   User::Init();
   Infinite().AddInfiniteLifeDuration(100);
   int ticks = 0;
-  TimeManager::OneTick().AddListener([&] { ++ticks; });
-  TimeManager::OneSecond().AddListener([] { throw std::runtime_error("a broken counter"); });
+  const Listening tick(TimeManager::OneTick(), [&] { ++ticks; });
+  const Listening broken(TimeManager::OneSecond(),
+                         [] { throw std::runtime_error("a broken counter"); });
 
   RunSeconds(12.5);
   EXPECT_EQ(ticks, 750);

@@ -5,6 +5,7 @@
 #include "game_support/game_test.h"
 #include "platform/core/files.h"
 #include "platform/device/atomic_file.h"
+#include "support/scope_guard.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ TEST_F(SavedRecord, ChangesOnlyAtASaveThatReachesTheDisk) {
   EXPECT_TRUE(User::SaveUser());
 
   User::cur().SetGold(8);
+  const ScopeGuard restore([real = fileCalls] { fileCalls = real; });
   fileCalls.sync = [](int) { return -1; };
   EXPECT_FALSE(User::SaveUser());
   EXPECT_FALSE(User::SaveUser()) << "the same text again is still not on the disk";
@@ -169,12 +171,14 @@ using Record = PlayerTest;
 TEST_F(Record, TellsListenersOfAChangeOnceItIsMade) {
   User& user = User::cur();
   std::vector<int> seen;
-  user.OnGoldChanged.AddListener([&] { seen.push_back(user.Gold()); });
-  user.OnLevelChanged.AddListener([&] { seen.push_back(user.isGameCompleted()); });
-  user.OnBoostersChanged().AddListener(
-      [&] { seen.push_back(user.GetBoosterAmount(Booster::newBlock)); });
-  user.lifeData.OnLifesChanged.AddListener([&] { seen.push_back(user.lifeData.Lifes()); });
-  User::OnRemovedAdsChanged.AddListener([&] { seen.push_back(user.RemovedAds()); });
+  // The record lives for the process, and so do its events.
+  const Listening gold(user.OnGoldChanged, [&] { seen.push_back(user.Gold()); });
+  const Listening level(user.OnLevelChanged, [&] { seen.push_back(user.isGameCompleted()); });
+  const Listening boosters(user.OnBoostersChanged(),
+                           [&] { seen.push_back(user.GetBoosterAmount(Booster::newBlock)); });
+  const Listening lives(user.lifeData.OnLifesChanged,
+                        [&] { seen.push_back(user.lifeData.Lifes()); });
+  const Listening removedAds(User::OnRemovedAdsChanged, [&] { seen.push_back(user.RemovedAds()); });
 
   user.SetGold(30);
   user.SetLevel(250);

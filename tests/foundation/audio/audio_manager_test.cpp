@@ -7,6 +7,7 @@
 #include "platform/device/device.h"
 #include "platform/device/preferences.h"
 #include "support/engine_test.h"
+#include "support/scope_guard.h"
 #include "support/sounds.h"
 
 namespace {
@@ -141,7 +142,7 @@ TEST_F(AudioService, SoundsAreDroppedUntilThereIsAService) {
 
 TEST_F(AudioService, VibratesOnlyOnceSwitchedOn) {
   int buzzes = 0;
-  Device::SetVibrator([&] { ++buzzes; });
+  const auto vibrator = ReplaceInScope(Device::SetVibrator, [&] { ++buzzes; });
   AudioManager& audio = Start();
   audio.Vibrate();
   audio.SetVibrationOn(true);

@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/content_files.h"
 #include "support/engine_test.h"
+#include "support/scope_guard.h"
 
 namespace {
 
@@ -34,9 +35,10 @@ using Dispatcher = Hub;
 
 TEST_F(Hub, StartsOnceAndUpdatesInEveryScene) {
   std::string heard;
-  LifecycleEmitter::OnAwake.AddListener([&] { heard += LifecycleEmitter::instance ? "A" : "?"; });
-  LifecycleEmitter::OnStart.AddListener([&] { heard += "S"; });
-  LifecycleEmitter::OnUpdate.AddListener([&] { heard += "u"; });
+  const Listening awake(LifecycleEmitter::OnAwake,
+                        [&] { heard += LifecycleEmitter::instance ? "A" : "?"; });
+  const Listening start(LifecycleEmitter::OnStart, [&] { heard += "S"; });
+  const Listening update(LifecycleEmitter::OnUpdate, [&] { heard += "u"; });
   LifecycleEmitter::Init();
   LoadFirstScene();
   Scenes::Load("Empty");

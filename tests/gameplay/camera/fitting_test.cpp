@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/template.h"
+#include "support/scope_guard.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ TEST_F(Fitting, NoPieceCanBeLostOffTheScreenOrUnderTheInterface) {
 TEST_F(Fitting, OnlyALevelOpenedByNamePublishesItsCamera) {
   StartWith({});
   int published = 0;
-  CameraManager::OnCamChanged().AddListener(
-      [&](Ref<Camera> camera) { published += camera == Camera::Main(); });
+  const Listening changes(CameraManager::OnCamChanged(),
+                          [&](Ref<Camera> camera) { published += camera == Camera::Main(); });
   Play("level 1");
   GameplayManager::instance->RestartLevel();
   Play("wait 0.1");

@@ -3,6 +3,7 @@
 #include "gameplay/flow/scene_transition_manager.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/content_files.h"
+#include "support/scope_guard.h"
 #include "support/service_log.h"
 #include "support/sounds.h"
 
@@ -34,7 +35,7 @@ TEST_F(StartUp, OnlyEarlyLevelsHaveTheirOwnStartEventAndARestartHasNone) {
   ContentFiles::Overlay(folder.Path());
   Play("wait 1");
   int loads = 0;
-  SceneTransitionManager::OnAfterSceneLoaded.AddListener([&] { ++loads; });
+  const Listening loaded(SceneTransitionManager::OnAfterSceneLoaded, [&] { ++loads; });
 
   for (const auto& [level, isRestart] : {std::pair{20, false}, {21, false}, {20, true}}) {
     SceneTransitionManager::OpenLevel(level, isRestart);

@@ -4,6 +4,7 @@
 #include "game_support/field_test.h"
 #include "gameplay/baskets/basket.h"
 #include "gameplay/flow/scene_transition_manager.h"
+#include "support/scope_guard.h"
 #include "support/service_log.h"
 
 using testing::Contains;
@@ -71,7 +72,7 @@ TEST_F(LevelRules, APairSuppliesBothItsColoursAndAWrongColourLeavesTheTubeOpen) 
 TEST_F(LevelRules, ARestartCostsALifeAndReloadsUnannounced) {
   Begin({DispenserAt(0, 0, 3), TubeAt(3, 0)});
   bool announced = false;
-  SceneTransitionManager::OnAfterSceneLoaded.AddListener([&] { announced = true; });
+  const Listening loaded(SceneTransitionManager::OnAfterSceneLoaded, [&] { announced = true; });
   const Ref<GameplayManager> before = GameplayManager::instance;
   Drop(0);
   Level().RestartLevel();

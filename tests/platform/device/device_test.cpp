@@ -4,6 +4,7 @@
 #include "platform/device/data_folder.h"
 #include "platform/device/preferences.h"
 #include "support/engine_test.h"
+#include "support/scope_guard.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ TEST_F(DeviceTest, NamesTheLanguageInEnglish) {
 
 TEST_F(DeviceTest, OpensOnlyAddressesWithAScheme) {
   std::vector<std::string> opened;
-  Device::SetAddressOpener([&](const std::string& address) { opened.push_back(address); });
+  const auto opener = ReplaceInScope(
+      Device::SetAddressOpener, [&](const std::string& address) { opened.push_back(address); });
   for (const char* address : {"", "--help", "/bin/sh", "readme", ":a", "mailto:a@b.c?body=$(x)"}) {
     Device::OpenAddress(address);
   }

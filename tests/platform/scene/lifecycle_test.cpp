@@ -6,6 +6,7 @@
 #include "platform/scene/fields.h"
 #include "platform/tween/transform_tweens.h"
 #include "support/engine_test.h"
+#include "support/scope_guard.h"
 
 namespace {
 
@@ -186,7 +187,8 @@ TEST_F(Lifetimes, ASceneLoadReplacesAllButThePersistent) {
                R"({"objects": [{"name": "x", "Probe": {}}, {"name": "y", "Probe": {}}]})");
   folder.Write("scenes/Two.json", R"({"objects": [{"name": "z", "Probe": {}}]})");
   ContentFiles::Overlay(folder.Path());
-  Scenes::OnLoaded().AddListener([] { trace.push_back("loaded " + Scenes::ActiveName()); });
+  const Listening loads(Scenes::OnLoaded(),
+                        [] { trace.push_back("loaded " + Scenes::ActiveName()); });
   MakeProbe("hook");
   MakeProbe("kept")->GetObject().KeepAcrossScenes();
   Scenes::Load("One");

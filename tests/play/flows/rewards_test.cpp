@@ -3,6 +3,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "gameplay/boosters/booster_button_base.h"
 #include "platform/device/device.h"
+#include "support/scope_guard.h"
 #include "ui/effects/ui_fx_gold.h"
 
 namespace {
@@ -27,7 +28,7 @@ class RewardFlow : public FlowTest {
 
 TEST_F(RewardFlow, CoinsAreGrantedAtOnceAndCountedAsTheyLand) {
   int vibrations = 0;
-  Device::SetVibrator([&] { ++vibrations; });
+  const auto vibrator = ReplaceInScope(Device::SetVibrator, [&] { ++vibrations; });
   Services::audioManager()->SetVibrationOn(true);
   User::cur().SetGold(12000);
   const Task<> given = Rewards().GiveReward(RewardType::coin, 503);
