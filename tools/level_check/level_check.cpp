@@ -102,10 +102,14 @@ struct Rush {
 };
 
 std::vector<Rush> EveryRush(int dispensers) {
-  constexpr double pauses[] = {0, 0.3, 0.5, 0.75, 1, 1.5, 2};
-  // Each seed begins at another moment, for the pieces that move by themselves.
+  // Frames are 1/60 s and physics steps 1/50 s, so a tap can fall at six moments of a step. The
+  // pauses and the starts come to every one of them.
+  constexpr double frame = Player::frameSeconds;
+  constexpr double pauses[] = {0,          18 * frame, 25 * frame, 33 * frame,
+                               46 * frame, 61 * frame, 89 * frame, 120 * frame};
+  // Each seed begins at another moment, for the pieces that move by themselves too.
   constexpr std::pair<std::uint64_t, double> seeds[] = {
-      {1, 0}, {2, 0.3}, {3, 0.55}, {4, 1.15}, {5, 1.7}};
+      {1, 0}, {2, 19 * frame}, {3, 32 * frame}, {4, 51 * frame}, {5, 70 * frame}, {6, 89 * frame}};
   std::vector<Rush> rushes;
   for (const bool inTurn : {false, true}) {
     for (const bool backwards : {false, true}) {
@@ -185,7 +189,7 @@ Problem NotWonByJustDropping(Player& player, int level, Breadth breadth) {
     });
     if (won) {
       problem = fmt::format(
-          "emptying the dispensers wins it at {}x{}, {}{}, {} s apart, with seed {}",
+          "emptying the dispensers wins it at {}x{}, {}{}, {:.2f} s apart, with seed {}",
           rush.shape.width, rush.shape.height, rush.inTurn ? "round robin" : "each in turn",
           rush.backwards ? " from the last" : "", rush.pause, rush.seed);
     }
