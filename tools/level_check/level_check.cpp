@@ -95,31 +95,29 @@ constexpr Shape shapes[] = {{540, 960}, {540, 1260}, {720, 960}};
 struct Rush {
   bool inTurn;  // Round robin, or each to its end before the next.
   bool backwards;
-  double pause;  // After each round; 0 is as fast as the dispensers allow.
+  double pause;  // After each tap; 0 is as fast as the dispensers allow.
   Shape shape;
   std::uint64_t seed;  // Of the game's random numbers.
   double hesitation;   // Before the first tap.
 };
 
 std::vector<Rush> EveryRush(int dispensers) {
-  // Frames are 1/60 s and physics steps 1/50 s, so a tap can fall at six moments of a step. The
-  // pauses and the starts come to every one of them.
-  constexpr double frame = Player::frameSeconds;
-  constexpr double pauses[] = {0,          18 * frame, 25 * frame, 33 * frame,
-                               46 * frame, 61 * frame, 89 * frame, 120 * frame};
-  // Each seed begins at another moment, for the pieces that move by themselves too.
-  constexpr std::pair<std::uint64_t, double> seeds[] = {
-      {1, 0}, {2, 19 * frame}, {3, 32 * frame}, {4, 51 * frame}, {5, 70 * frame}, {6, 89 * frame}};
+  // A heap of balls is chaotic: one rhythm may win where those a frame either side lose. So every
+  // pause is tried, to the frame, from none to two seconds.
+  constexpr int slowest = 120;  // frames
+  // Frames are 1/60 s and physics steps 1/50 s, so the first tap can fall at six moments of a step;
+  // the pauses take turns with them, and each with a seed of its own.
+  constexpr int starts[] = {0, 19, 32, 51, 70, 89};  // frames
   std::vector<Rush> rushes;
   for (const bool inTurn : {false, true}) {
     for (const bool backwards : {false, true}) {
       // With one dispenser, every order is the same.
       if (dispensers == 1 && (inTurn || backwards)) continue;
-      for (const double pause : pauses) {
+      for (int pause = 0; pause <= slowest; ++pause) {
+        const std::size_t turn = static_cast<std::size_t>(pause) % std::size(starts);
         for (const Shape& shape : shapes) {
-          for (const auto& [seed, hesitation] : seeds) {
-            rushes.push_back({inTurn, backwards, pause, shape, seed, hesitation});
-          }
+          rushes.push_back({inTurn, backwards, pause * Player::frameSeconds, shape, turn + 1,
+                            starts[turn] * Player::frameSeconds});
         }
       }
     }
@@ -142,8 +140,8 @@ void EmptyDispensers(Player& player, const Rush& rush) {
       if (GameplayManager::instance->isGameOver) return;
       player.WaitUntil([&] { return dispenser->canQuorvel(); }, longestCooldown);
       player.Tap(PressPointOf(*dispenser));
+      player.Wait(rush.pause);
     }
-    player.Wait(rush.pause);
   }
 }
 

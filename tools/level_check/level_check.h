@@ -29,8 +29,8 @@ Problem WonAtEveryShape(Player& player, int level, const std::string& solution);
 /// apart, at each shape of screen, and with several seeds of the game's random numbers.
 Problem NotWonByJustDropping(Player& player, int level, Breadth breadth = Breadth::share);
 
-/// The solution wins at least `wins` of ten runs in which every drag ends up to 0.1 units off and
-/// every timed drop is up to 0.05 seconds off.
+/// The solution wins at least `wins` of ten runs in which every drag ends 0.1 units off, every
+/// timed drop is up to 0.05 seconds off and every other drop up to 0.05 seconds late.
 Problem Forgiving(Player& player, int level, const std::string& solution, int wins = 8,
                   std::uint64_t seed = 1);
 
