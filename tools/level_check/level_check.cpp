@@ -200,12 +200,20 @@ Problem Forgiving(Player& player, int level, const std::string& solution, int wi
                   std::uint64_t seed) {
   constexpr int runs = 10;
   Random random(seed * 1000 + level);
-  for (int run = 0, losses = 0; run - losses < wins; ++run) {
+  // The hands take turns with the shapes of screen, and so does each level's first one.
+  const Shape& shape = shapes[(seed + static_cast<std::uint64_t>(level)) % std::size(shapes)];
+  Screen::SetSize(shape.width, shape.height);
+  Problem problem;
+  for (int run = 0, losses = 0; run - losses < wins && !problem; ++run) {
     const std::string shaken = Shaken(solution, random);
     if (Wins(player, level, 0, [&] { return PlaysToWin(player, shaken); })) continue;
-    if (++losses > runs - wins) return "an unsteady hand loses too often, as with:\n" + shaken;
+    if (++losses > runs - wins) {
+      problem = fmt::format("an unsteady hand at {}x{} loses too often, as with:\n{}", shape.width,
+                            shape.height, shaken);
+    }
   }
-  return std::nullopt;
+  Screen::SetSize(shapes[0].width, shapes[0].height);
+  return problem;
 }
 
 Problem All(Player& player, int level, const std::string& solution, Breadth breadth) {

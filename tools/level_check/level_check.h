@@ -30,11 +30,13 @@ Problem WonAtEveryShape(Player& player, int level, const std::string& solution);
 Problem NotWonByJustDropping(Player& player, int level, Breadth breadth = Breadth::share);
 
 /// The solution wins at least `wins` of ten runs in which every drag ends 0.1 units off, every
-/// timed drop is up to 0.05 seconds off and every other drop up to 0.05 seconds late.
+/// timed drop is up to 0.05 seconds off and every other drop up to 0.05 seconds late. Each `seed`
+/// plays at one of the three shapes of screen, a different one in each level.
 Problem Forgiving(Player& player, int level, const std::string& solution, int wins = 8,
                   std::uint64_t seed = 1);
 
-/// All of the above, the cheapest first; the whole check also tries three unsteady hands.
+/// All of the above, the cheapest first; the whole check also tries three unsteady hands, one at
+/// each shape of screen.
 Problem All(Player& player, int level, const std::string& solution,
             Breadth breadth = Breadth::share);
 
