@@ -43,6 +43,7 @@ class MainLoop {
       if (event.type == SDL_WINDOWEVENT) HandleWindow(event.window.event);
       input.Handle(event);
     }
+    input.Update();
   }
 
   static void HandleWindow(int change) {
@@ -82,8 +83,13 @@ class MainLoop {
 void Window::Open(const std::string& title, int width, int height, Sizing sizing) {
   const glm::ivec2 size(width, height);
   Surface::OpenWindow(title, sizing == Sizing::exact ? size : Surface::FittedToDesktop(size));
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-    std::signal(signal, [](int) { signalled = true; });
+  // A signal that was ignored when the game started stays ignored, as under nohup or in the
+  // background of a script.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction inherited {};
+    sigaction(signal, nullptr, &inherited);
+    if (inherited.sa_handler != SIG_IGN) std::signal(signal, [](int) { signalled = true; });
+  }
 }
 
 void Window::Run() {

@@ -1,23 +1,37 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+
+#include "platform/core/math.h"
 
 union SDL_Event;
 
 /// Feeds a window's mouse, first finger and Escape key to `Input`.
 class WindowInput {
  public:
+  /// Whether the left button is down at this moment, as the pointer itself says.
+  using ButtonReader = std::function<bool()>;
+  /// For tests, which have no real pointer. Gives back the reader that it replaces.
+  static ButtonReader SetButtonReader(ButtonReader reader);
+
   /// Passes over events of other kinds.
   void Handle(const SDL_Event& event);
+  /// After each round of events.
+  void Update();
 
  private:
   void HandleWindow(int change);
   void HandleMouse(const SDL_Event& event);
   void HandleTouch(const SDL_Event& event);
+  void HandleButton(bool down, Vec2 point);
 
   // Whichever of the two goes down first is the pointer until it comes up.
   bool mouseDown = false;
   std::optional<std::int64_t> finger;
-  bool isPressSwallowed = false;  // See `HandleWindow`.
+  Vec2 mousePoint{0};
+  // See `HandleWindow`.
+  bool isPressStale = false;
+  bool mayMissPress = false;
 };
