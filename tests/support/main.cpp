@@ -2,8 +2,11 @@
 //
 // The game keeps what lives for the process in plain statics and has no reset code, so a test is
 // sound only in a fresh process, as CTest runs it. When more than one test would run, the program
-// therefore runs itself again for each, one after the other, and sums them up as Google Test does.
-// A listing, a single test, and a run that writes a report (--gtest_output) stay in this process.
+// therefore runs itself again for each, one after the other, and sums them up as Google Test does:
+// how many passed, which were skipped and which failed, and how many are disabled. A disabled test
+// runs only with --gtest_also_run_disabled_tests. A program that dies, or leaves before its test
+// has ended (which Google Test's premature-exit file tells), fails that test by name. A listing, a
+// single test, and a run that writes a report (--gtest_output) stay in this process.
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -29,9 +32,10 @@ namespace {
 
 // In the environment of a program that runs a single test for the one that started it.
 constexpr const char* aloneVariable = "QUORVEL_TEST_ALONE";
-// How that program ends when its test has failed and Google Test has said so. Any other failure
-// means that it died before it could.
+// How that program ends when its test has failed, or was skipped, and Google Test has said so. Any
+// other failure means that it died before it could.
 constexpr int reportedFailure = 3;
+constexpr int reportedSkip = 4;
 
 /// Passes on only what concerns the test itself, so that the output of the programs reads as one.
 class TestOnlyPrinter : public testing::EmptyTestEventListener {
@@ -51,8 +55,9 @@ class TestOnlyPrinter : public testing::EmptyTestEventListener {
 int RunAloneHere() {
   testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
   listeners.Append(new TestOnlyPrinter(listeners.Release(listeners.default_result_printer())));
-  if (RUN_ALL_TESTS() == 0) return EXIT_SUCCESS;
-  if (testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+  const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+  if (RUN_ALL_TESTS() == 0) return unit.skipped_test_count() > 0 ? reportedSkip : EXIT_SUCCESS;
+  if (unit.test_to_run_count() == 0) {
     fmt::print(stderr, "No test is named {}\n", GTEST_FLAG_GET(filter));
     return EXIT_FAILURE;
   }
@@ -84,10 +89,16 @@ bool Succeeded(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 
 struct Selection {
   std::vector<std::string> tests;
   int suites = 0;
+  std::size_t disabled = 0;  // Selected, and not among `tests`.
 };
 
-/// The tests that these arguments select, as Google Test lists them. None if it would not list
-/// them, as when it is asked for help.
+/// As Google Test tells a disabled test, by its name or its suite's.
+bool IsDisabled(const std::string& name) {
+  return name.starts_with("DISABLED_") || name.find("/DISABLED_") != std::string::npos;
+}
+
+/// The tests that these arguments select, as Google Test lists them, and would run. None if it
+/// would not list them, as when it is asked for help.
 Selection ListSelected(std::vector<std::string> arguments) {
   const TempFolder folder;
   const std::filesystem::path list = folder.Path() / "tests.json";
@@ -97,29 +108,49 @@ Selection ListSelected(std::vector<std::string> arguments) {
   if (!Succeeded(RunAgain(arguments, true)) || !exists(list)) return selection;
   const Json listed = Json::Parse(ReadFile(list));
   for (const Json& suite : listed.At("testsuites").AsArray()) {
-    const Json::Array& tests = suite.At("testsuite").AsArray();
-    selection.suites += tests.empty() ? 0 : 1;
-    for (const Json& test : tests) {
-      selection.tests.push_back(suite.At("name").AsString() + "." + test.At("name").AsString());
+    const std::string& suiteName = suite.At("name").AsString();
+    const std::size_t before = selection.tests.size();
+    for (const Json& test : suite.At("testsuite").AsArray()) {
+      const std::string& name = test.At("name").AsString();
+      if (!GTEST_FLAG_GET(also_run_disabled_tests) && (IsDisabled(suiteName) || IsDisabled(name))) {
+        ++selection.disabled;
+      } else {
+        selection.tests.push_back(suiteName + "." + name);
+      }
     }
+    selection.suites += selection.tests.size() > before ? 1 : 0;
   }
   return selection;
 }
 
-/// Runs one test in a program of its own, and tells whether it passed. A program that dies cannot
-/// say how its test ended, so that is said here.
-bool PassesAlone(std::vector<std::string> arguments, const std::string& test) {
+enum class Outcome { passed, skipped, failed };
+
+/// Runs one test in a program of its own, and tells how it ended. A program that dies or leaves
+/// early cannot say so, so that is said here.
+Outcome RunAlone(std::vector<std::string> arguments, const std::string& test) {
   arguments.push_back("--gtest_filter=" + test);
   arguments.emplace_back("--gtest_repeat=1");
+  // Google Test makes this file as it starts the tests, and removes it once they have ended.
+  const TempFolder folder;
+  const std::filesystem::path running = folder.Path() / "running";
+  setenv("TEST_PREMATURE_EXIT_FILE", running.c_str(), 1);
   const int status = RunAgain(arguments);
-  if (Succeeded(status)) return true;
   if (WIFSIGNALED(status)) {
     fmt::print("[  FAILED  ] {}, killed by signal {} ({})\n", test, WTERMSIG(status),
                strsignal(WTERMSIG(status)));
-  } else if (WEXITSTATUS(status) != reportedFailure) {
+    return Outcome::failed;
+  }
+  if (exists(running)) {
+    fmt::print("[  FAILED  ] {}, which left before it ended, with exit code {}\n", test,
+               WEXITSTATUS(status));
+    return Outcome::failed;
+  }
+  if (Succeeded(status)) return Outcome::passed;
+  if (WEXITSTATUS(status) == reportedSkip) return Outcome::skipped;
+  if (WEXITSTATUS(status) != reportedFailure) {
     fmt::print("[  FAILED  ] {}, which ended with exit code {}\n", test, WEXITSTATUS(status));
   }
-  return false;
+  return Outcome::failed;
 }
 
 std::string Count(std::size_t count, const char* noun) {
@@ -138,6 +169,7 @@ int RunEachAlone(const std::vector<std::string>& arguments, Selection selection)
                                                               : std::random_device()() % 100000;
   std::mt19937 shuffler(seed);
   std::size_t ran = 0;
+  std::vector<std::string> skipped;
   std::vector<std::string> failed;
   const auto stopping = [&] { return GTEST_FLAG_GET(fail_fast) && !failed.empty(); };
   for (int round = 1; (repeat < 0 || round <= repeat) && !stopping(); ++round) {
@@ -154,22 +186,35 @@ int RunEachAlone(const std::vector<std::string>& arguments, Selection selection)
     for (const std::string& test : selection.tests) {
       if (stopping()) break;
       ++ran;
-      if (!PassesAlone(arguments, test)) failed.push_back(test);
+      const Outcome outcome = RunAlone(arguments, test);
+      if (outcome == Outcome::skipped) skipped.push_back(test);
+      if (outcome == Outcome::failed) failed.push_back(test);
     }
   }
 
   const auto took = std::chrono::steady_clock::now() - started;
-  fmt::print("[==========] {} ran.", Count(ran, "test"));
+  fmt::print("[==========] {} from {} ran.", Count(ran, "test"),
+             Count(selection.suites, "test suite"));
   if (GTEST_FLAG_GET(print_time)) {
     fmt::print(" ({} ms total)",
                std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
   }
-  fmt::print("\n[  PASSED  ] {}.\n", Count(ran - failed.size(), "test"));
-  if (failed.empty()) return EXIT_SUCCESS;
-  fmt::print("[  FAILED  ] {}, listed below:\n", Count(failed.size(), "test"));
-  for (const std::string& test : failed) fmt::print("[  FAILED  ] {}\n", test);
-  fmt::print("\n{} FAILED {}\n", failed.size(), failed.size() == 1 ? "TEST" : "TESTS");
-  return EXIT_FAILURE;
+  fmt::print("\n[  PASSED  ] {}.\n", Count(ran - skipped.size() - failed.size(), "test"));
+  for (const auto& [listed, label] :
+       {std::pair{&skipped, "[  SKIPPED ]"}, {&failed, "[  FAILED  ]"}}) {
+    if (listed->empty()) continue;
+    fmt::print("{} {}, listed below:\n", label, Count(listed->size(), "test"));
+    for (const std::string& test : *listed) fmt::print("{} {}\n", label, test);
+  }
+  if (!failed.empty()) {
+    fmt::print("\n{:2} FAILED {}\n", failed.size(), failed.size() == 1 ? "TEST" : "TESTS");
+  }
+  if (selection.disabled > 0) {
+    if (failed.empty()) fmt::print("\n");
+    fmt::print("  YOU HAVE {} DISABLED {}\n\n", selection.disabled,
+               selection.disabled == 1 ? "TEST" : "TESTS");
+  }
+  return failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 /// Whether the filter is a plain name, which selects one test at most.
