@@ -94,7 +94,13 @@ void Quit() {
   TearDown();
 }
 
-void TearDown() { Lifecycle::Unload(Lifecycle::Unloading::everything); }
+void TearDown() {
+  Lifecycle::Unload(Lifecycle::Unloading::everything);
+  // What `Start` added goes with the game, so that another game in this process adds it once.
+  Scenes::OnLoaded().RemoveListener(&Physics::Restart);
+  Scenes::OnLoaded().RemoveListener(&Canvas::FitAll);
+  Camera::onResized.RemoveListener(&Canvas::FitAll);
+}
 
 }  // namespace Engine
 

@@ -24,7 +24,7 @@ void RequestQuit();
 bool IsQuitRequested();
 /// Raises pause and then quit, as a phone does, and tears everything down.
 void Quit();
-/// Destroys every object, with no pause and no quit.
+/// Destroys every object, with no pause and no quit, and takes back what `Start` added.
 void TearDown();
 
 }  // namespace Engine

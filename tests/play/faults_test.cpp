@@ -11,6 +11,7 @@
 #include "platform/core/files.h"
 #include "playtest/invariants.h"
 #include "services/store/iap_manager.h"
+#include "support/scope_guard.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -57,6 +58,9 @@ TEST_F(UnwritableFolder, ReadOnlyStillPlaysAndReportsTheFailedSave) {
   __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
   __user_cap_data_struct capabilities[2]{};
   ASSERT_EQ(syscall(SYS_capget, &header, capabilities), 0);
+  const ScopeGuard regain([header, held = std::to_array(capabilities)]() mutable {
+    syscall(SYS_capset, &header, held.data());
+  });
   capabilities[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
   ASSERT_EQ(syscall(SYS_capset, &header, capabilities), 0);
   for (const auto& file : fs::directory_iterator(folder.Path())) {
@@ -71,9 +75,13 @@ TEST_F(UnwritableFolder, ReadOnlyStillPlaysAndReportsTheFailedSave) {
 
 TEST_F(UnwritableFolder, FullStillPlaysAndReportsTheFailedSave) {
   // There is room for the beginning of a file, but not for its end.
-  std::signal(SIGXFSZ, SIG_IGN);
+  const auto oversize = std::signal(SIGXFSZ, SIG_IGN);
   rlimit roomy{};
   getrlimit(RLIMIT_FSIZE, &roomy);
+  const ScopeGuard makeRoom([roomy, oversize] {
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, oversize);
+  });
   const rlimit full{40, roomy.rlim_max};
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
 

@@ -8,6 +8,7 @@
 #include "platform/text/text.h"
 #include "platform/window/display.h"
 #include "play/goods.h"
+#include "playtest/script.h"
 #include "services/store/iap_manager.h"
 #include "support/service_log.h"
 #include "ui/popups/popup.h"
@@ -180,6 +181,21 @@ TEST_F(Shop, IsDrawnInFewCalls) {
   settings.draw = true;
   Open();
   EXPECT_THAT(Display::DrawCalls(), AllOf(Gt(0), Le(20)));
+}
+
+// A player runs one game in a process and tests may run many, so nothing that an ended game
+// registered may lead into it from the next: prices here once read the first game's store.
+TEST_F(Shop, OpensInEachOfTwoGamesOneAfterTheOther) {
+  for (int game = 1; game <= 2; ++game) {
+    SCOPED_TRACE(game);
+    const TempFolder data;
+    settings.dataFolder = data.Path();
+    Player player(settings);
+    RunScript(player, "wait 0.1\nlevel 2\nwait 2");
+    Services::popupManager()->OpenShop();
+    RunScript(player, "wait 0.5");
+    EXPECT_THAT(Popups(), ElementsAre("ShopPopup"));
+  }
 }
 
 }  // namespace

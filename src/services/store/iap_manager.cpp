@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/player/user.h"
+#include "foundation/lifecycle/lifecycle_emitter.h"
 #include "services/sdk_calls.h"
 #include "services/store/grant_journal.h"
 #include "services/store/product_grants.h"
@@ -62,6 +63,7 @@ void IAPManager::OnInitialized(StoreController& controller, StoreExtensions& ext
   QRNDebug::Log("IAP is ready.");
   m_StoreController = &controller;
   m_ExtensionProvider = &extensions;
+  storeGame = LifecycleEmitter::instance;
   initialized = true;
   OnInitialize.Raise();
 }
@@ -74,7 +76,7 @@ void IAPManager::OnInitializeFailed(StoreFault reason, const std::string& messag
 }
 
 void IAPManager::RequireReady() {
-  if (!initialized) throw std::logic_error("the store is not ready");
+  if (!isInitialized()) throw std::logic_error("the store is not ready");
 }
 
 const Product* IAPManager::GetProduct(std::string_view productId) {
@@ -86,7 +88,7 @@ void IAPManager::PurchaseProduct(std::string_view productId) {
   const auto refuse = [&](std::string_view why) {
     QRNDebug::LogWarning(fmt::format("IAPManager_PurchaseProduct({}) failed: {}", productId, why));
   };
-  if (!initialized) return refuse("Not initialized");
+  if (!isInitialized()) return refuse("Not initialized");
   const Product* product = GetProduct(productId);
   if (!product) return refuse("Product not found");
   if (pendingPurchases.contains(productId)) return refuse("Product request already in progress");
@@ -121,6 +123,7 @@ Task<> IAPManager::Fulfil(Purchase purchase) {
   }
   pendingPurchases.erase(product.id);
   Guarded("IAP confirmation failed: ", [&] {
+    RequireReady();
     m_StoreController->ConfirmPendingPurchase(purchase);
     GrantJournal::Forget(purchase.transactionId);
   });

@@ -7,7 +7,10 @@
 
 #include "foundation/events/awaitable_event.h"
 #include "platform/core/event.h"
+#include "platform/core/ref.h"
 #include "platform/sdk/store.h"
+
+class LifecycleEmitter;
 
 /// Sells the products. A purchase is granted, then saved, and only then confirmed to the store,
 /// which delivers it again at the next start if the game stops on the way.
@@ -31,7 +34,7 @@ class IAPManager {
 
   /// Starts the store, which becomes ready later or never.
   static Task<> Init();
-  static bool isInitialized() { return initialized; }
+  static bool isInitialized() { return initialized && storeGame; }
   /// Raised once, when the store is ready.
   static inline Event<> OnInitialize;
 
@@ -67,6 +70,9 @@ class IAPManager {
   static inline StoreExtensions* m_ExtensionProvider = nullptr;
   static StoreListener storeListener;
   static inline bool initialized = false;
+  // The store and what it handed over belong to the game that started it, which ends with its
+  // lifecycle hub. A later game in the same process must not reach into them.
+  static inline Ref<LifecycleEmitter> storeGame;
   static inline Ids startedPurchases;   // Products tapped and not yet delivered.
   static inline Ids pendingPurchases;   // Products being granted.
   static inline Ids takenTransactions;  // Each is granted once, however often it is delivered.

@@ -1,6 +1,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/main_thread.h"
 #include "platform/engine.h"
+#include "platform/render/camera.h"
 #include "platform/scene/component_types.h"
 #include "platform/scene/content_files.h"
 #include "platform/scene/fields.h"
@@ -205,6 +206,15 @@ TEST_F(Lifetimes, ASceneLoadReplacesAllButThePersistent) {
   Engine::Quit();
   EXPECT_THAT(trace, ElementsAre("kept pause", "z pause", "kept quit", "z quit", "kept unload",
                                  "z unload"));
+}
+
+TEST_F(Lifetimes, AGameAfterAnotherInTheProcessHearsOfEachLoadOnce) {
+  const std::size_t loaded = Scenes::OnLoaded().ListenerCount();
+  const std::size_t resized = Camera::onResized.ListenerCount();
+  Engine::TearDown();
+  Engine::Start();
+  EXPECT_EQ(Scenes::OnLoaded().ListenerCount(), loaded);
+  EXPECT_EQ(Camera::onResized.ListenerCount(), resized);
 }
 
 TEST_F(Lifetimes, ADestructorMayDestroyMore) {
