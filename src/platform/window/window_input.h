@@ -31,7 +31,8 @@ class WindowInput {
   bool mouseDown = false;
   std::optional<std::int64_t> finger;
   Vec2 mousePoint{0};
-  // See `HandleWindow`.
+  // Since the window was last put away (see `HandleWindow`): the button may still be held from
+  // before, and SDL has not reported it since.
   bool isPressStale = false;
   bool mayMissPress = false;
 };
