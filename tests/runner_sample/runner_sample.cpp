@@ -8,6 +8,7 @@ TEST(Sample, Passes) {}
 
 TEST(Sample, Skips) { GTEST_SKIP() << "not here"; }
 
+// Disabled for good, and so by design: the runner must count it and leave it unrun unless asked.
 TEST(Sample, DISABLED_IsOff) { FAIL() << "a disabled test ran"; }
 
 TEST(Sample, LeavesEarly) { std::exit(EXIT_SUCCESS); }
