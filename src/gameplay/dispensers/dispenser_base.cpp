@@ -48,6 +48,8 @@ void DispenserBase::Arm() {
 }
 
 void DispenserBase::OnFrame() {
+  // A press that the window cancelled by going away drops nothing, then or later.
+  if (Input::WasCancelled()) isPressed = false;
   if (Input::WasReleased() && std::exchange(isPressed, false)) ReleaseBall();
   if (!isInCooldown) return;
   cooldownTimer += Clock::DeltaTime();

@@ -9,7 +9,7 @@
 namespace {
 
 struct PointerReport {
-  enum Kind { move, press, release, leave } kind;
+  enum Kind { move, press, release, leave, cancel } kind;
   Vec2 point{0};
 };
 
@@ -21,17 +21,20 @@ struct State {
 
   Vec2 position{0};
   float wheel = 0;
-  bool present = false, held = false, pressed = false, released = false, back = false;
+  bool present = false, held = false, pressed = false, released = false, cancelled = false;
+  bool back = false;
 };
 
 State& Current() { return Immortal<State>(); }
 
 void Apply(State& state, const PointerReport& report) {
-  state.present = report.kind != PointerReport::leave;
+  state.present = report.kind != PointerReport::leave && report.kind != PointerReport::cancel;
   if (state.present) state.position = report.point;
   state.pressed = report.kind == PointerReport::press && !state.held;
-  state.released = (report.kind == PointerReport::release || !state.present) && state.held;
-  if (state.pressed || state.released) state.held = state.pressed;
+  state.cancelled = report.kind == PointerReport::cancel && state.held;
+  state.released =
+      (report.kind == PointerReport::release || !state.present) && state.held && !state.cancelled;
+  if (state.pressed || state.released || state.cancelled) state.held = state.pressed;
 }
 
 void OfferBackToCaptors(State& state) {
@@ -57,6 +60,7 @@ bool IsPointerPresent() { return Current().present; }
 bool WasPressed() { return Current().pressed; }
 bool IsHeld() { return Current().held; }
 bool WasReleased() { return Current().released; }
+bool WasCancelled() { return Current().cancelled; }
 float WheelDelta() { return Current().wheel; }
 bool WasBackPressed() { return Current().back; }
 
@@ -69,6 +73,7 @@ void FeedMove(Vec2 point) { Current().waiting.push_back({PointerReport::move, po
 void FeedPress(Vec2 point) { Current().waiting.push_back({PointerReport::press, point}); }
 void FeedRelease(Vec2 point) { Current().waiting.push_back({PointerReport::release, point}); }
 void FeedLeave() { Current().waiting.push_back({PointerReport::leave}); }
+void FeedCancel() { Current().waiting.push_back({PointerReport::cancel}); }
 void FeedWheel(float notches) { Current().waitingWheel += notches; }
 void FeedBack() { ++Current().waitingBacks; }
 
@@ -81,9 +86,11 @@ void BeginFrame() {
     OfferBackToCaptors(state);
   }
 
-  state.pressed = state.released = false;
+  state.pressed = state.released = state.cancelled = false;
   auto next = state.waiting.begin();
-  while (next != state.waiting.end() && !state.pressed && !state.released) Apply(state, *next++);
+  while (next != state.waiting.end() && !state.pressed && !state.released && !state.cancelled) {
+    Apply(state, *next++);
+  }
   state.waiting.erase(state.waiting.begin(), next);
 }
 

@@ -15,10 +15,13 @@ bool IsPointerPresent();
 
 /// Whether the pointer went down in this frame.
 bool WasPressed();
-/// True from the frame of a press up to, but not including, that of its release.
+/// True from the frame of a press up to, but not including, that of its release or cancel.
 bool IsHeld();
 /// Whether the pointer came up in this frame.
 bool WasReleased();
+/// Whether a press ended in this frame without coming up, as when the window was put away. It is
+/// no release: nothing that the press armed may fire.
+bool WasCancelled();
 /// Notches that the wheel turned in this frame; positive is away from the player.
 float WheelDelta();
 /// Whether the back key went down in this frame.
@@ -34,6 +37,8 @@ void FeedPress(Vec2 screenPoint);
 void FeedRelease(Vec2 screenPoint);
 /// The mouse has left the view, or the finger has been lifted. A press ends, over nothing.
 void FeedLeave();
+/// The same, but a press is cancelled rather than released.
+void FeedCancel();
 void FeedWheel(float notches);
 void FeedBack();
 

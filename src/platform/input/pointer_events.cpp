@@ -47,7 +47,7 @@ class Dispatcher {
 
     if (Input::WasPressed()) {
       Press();
-    } else if (Input::WasReleased()) {
+    } else if (Input::WasReleased() || Input::WasCancelled()) {
       Release();
     } else if (Input::IsHeld()) {
       Hold();
@@ -105,6 +105,7 @@ class Dispatcher {
     TellDragger(&UiDragHandler::OnDragBegin);
   }
 
+  /// A cancelled press lets go of what it holds too, and taps nothing: the pointer has left.
   void Release() {
     const PointerHit hit = std::exchange(pressed, {});
     Tell(hit, &ColliderPointerHandler::OnColliderUp, &UiPointerHandler::OnPointerRelease);

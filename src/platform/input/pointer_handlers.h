@@ -7,7 +7,7 @@
 class ColliderPointerHandler {
  public:
   virtual void OnColliderDown() {}
-  /// The release of a press that began here, wherever it happens.
+  /// The release of a press that began here, wherever it happens, or its cancel.
   virtual void OnColliderUp() {}
   /// Every frame between those of the press and of the release.
   virtual void OnColliderDrag() {}
@@ -15,7 +15,7 @@ class ColliderPointerHandler {
   virtual void OnColliderExit() {}
   /// Every frame while the pointer is over it.
   virtual void OnColliderOver() {}
-  /// After `OnColliderUp`, when the release is over the collider of the press.
+  /// After `OnColliderUp`, when the release is over the collider of the press; never on a cancel.
   virtual void OnColliderTap() {}
 
  protected:
@@ -35,7 +35,8 @@ struct PointerData {
 class UiPointerHandler {
  public:
   virtual void OnPointerPress(const PointerData&) {}
-  /// The end of a press that began here: its release, or the moment when it becomes a drag.
+  /// The end of a press that began here: its release or cancel, or the moment when it becomes a
+  /// drag.
   virtual void OnPointerRelease(const PointerData&) {}
   /// After the release, when that is over the object of the press and nothing was dragged.
   virtual void OnPointerTap(const PointerData&) {}

@@ -15,6 +15,11 @@ class WindowInput {
   using ButtonReader = std::function<bool()>;
   /// For tests, which have no real pointer. Gives back the reader that it replaces.
   static ButtonReader SetButtonReader(ButtonReader reader);
+  /// Where the pointer is at this moment, in the window's units from its top left, as the pointer
+  /// itself says; empty where the video driver cannot tell.
+  using PointReader = std::function<std::optional<glm::ivec2>()>;
+  /// The same, for the position.
+  static PointReader SetPointReader(PointReader reader);
 
   /// Passes over events of other kinds.
   void Handle(const SDL_Event& event);
@@ -25,7 +30,8 @@ class WindowInput {
   void HandleWindow(int change);
   void HandleMouse(const SDL_Event& event);
   void HandleTouch(const SDL_Event& event);
-  void HandleButton(bool down, Vec2 point);
+  /// Empty where it cannot be told.
+  void HandleButton(bool down, std::optional<Vec2> point);
 
   // Whichever of the two goes down first is the pointer until it comes up.
   bool mouseDown = false;
@@ -35,4 +41,6 @@ class WindowInput {
   // before, and SDL has not reported it since.
   bool isPressStale = false;
   bool mayMissPress = false;
+  // From then until the next motion: SDL reports the button where the pointer was last seen.
+  bool isPointStale = false;
 };

@@ -9,6 +9,7 @@
 #include "gameplay/dispensers/dispenser_double.h"
 #include "gameplay/dispensers/displays/double_top_ball_sorter.h"
 #include "gameplay/level/gameplay_manager.h"
+#include "platform/input/input.h"
 #include "platform/text/text.h"
 #include "ui/popups/popup_manager.h"
 
@@ -59,6 +60,20 @@ TEST_F(Dispensers, APressArmsAndAnyReleaseDropsOncePerCooldown) {
     Play("wait 0.4");
     EXPECT_EQ(before - dispenser->BallCount(), dropped) << script;
   }
+}
+
+TEST_F(Dispensers, APressThatTheWindowCancelsDropsNothing) {
+  StartWith({DispenserAt(0, 0, 5), TubeAt(4, 0)});
+  const auto dispenser = Scenes::FindFirst<Dispenser>();
+  // Minimised with the button held, as the window tells it; the release is never heard.
+  Play("press 0 7.3");
+  Input::FeedCancel();
+  Play("pause\nwait 0.5\nresume\nwait 0.4");
+  EXPECT_EQ(dispenser->BallCount(), 5);
+  Play("tap -4 0\nwait 0.4");  // Nor does it stay armed for the next release.
+  EXPECT_EQ(dispenser->BallCount(), 5);
+  Play("tap 0 7.3\nwait 0.4");
+  EXPECT_EQ(dispenser->BallCount(), 4);
 }
 
 TEST_F(Dispensers, NothingDropsThroughAShutGateOrWhileDisabled) {

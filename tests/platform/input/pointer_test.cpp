@@ -75,6 +75,23 @@ TEST_F(PointerEvents, AColliderKeepsItsPressWhereverThePointerGoes) {
   EXPECT_EQ(TakeHeard(), "a:over a:down a:exit a:drag a:drag a:up ");
 }
 
+TEST_F(PointerEvents, ACancelLetsGoOfThePressButTapsNothing) {
+  Build(R"({"name": "a", "BoxCollider": {}})");
+  Listen("a");
+  const auto pressAndCancel = [] {
+    Pointer::Press({0, 0});
+    Input::FeedCancel();
+    RunFrames();
+    EXPECT_TRUE(Input::WasCancelled() && !Input::WasReleased() && !Input::IsHeld());
+  };
+  pressAndCancel();
+  EXPECT_EQ(TakeHeard(), "a:enter a:over a:down a:exit a:up ");
+  BuildCanvas(R"({"name": "button", "size": [160, 160], "Image": {}})");
+  Listen("button");
+  pressAndCancel();
+  EXPECT_EQ(TakeHeard(), "button:enter button:press button:exit button:release ");
+}
+
 TEST_F(PointerEvents, InterfaceEventsBubbleToTheNearestHandler) {
   BuildCanvas(R"({"name": "panel", "size": [800, 800], "Image": {}, "children": [
     {"name": "button", "children": [{"size": [160, 160], "Image": {}}]}]})");

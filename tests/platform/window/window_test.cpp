@@ -105,13 +105,14 @@ TEST_F(InAWindow, AWideOneHasBarsThatThePointerAllowsFor) {
   Window::Run();
 }
 
-TEST_F(InAWindow, MinimisingLetsGoOfThePointer) {
+TEST_F(InAWindow, MinimisingCancelsThePress) {
   Window::Open("Test", 90, 160);
   Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 10}});
   listener->onFrame = [](int frame) {
     EXPECT_EQ(Input::IsHeld(), frame == 0);
-    EXPECT_EQ(Input::WasReleased(), frame == 1);
-    EXPECT_EQ(Input::IsPointerPresent(), frame == 0);  // So the release is no tap.
+    EXPECT_EQ(Input::WasCancelled(), frame == 1);
+    EXPECT_FALSE(Input::WasReleased());  // So nothing that the press armed fires.
+    EXPECT_EQ(Input::IsPointerPresent(), frame == 0);
     frame == 0 ? PushWindow(SDL_WINDOWEVENT_MINIMIZED) : Engine::RequestQuit();
   };
   listener->onPause = [] { PushWindow(SDL_WINDOWEVENT_RESTORED); };
@@ -120,15 +121,20 @@ TEST_F(InAWindow, MinimisingLetsGoOfThePointer) {
 
 /// A press, in the game or on a bar, is held while the window is minimised, and its release is
 /// heard while the window is away, after it is back (where the press was or elsewhere), or never.
-/// Then the player clicks. Where no release was heard, SDL believes the button still down, and so
-/// passes on only the release of that click; the button is seen down for a frame first, or not at
-/// all in a click quicker than a frame.
+/// Then the player clicks twice where the pointer has gone meanwhile. Where no release was heard,
+/// SDL believes the button still down, and so passes on only the release of the first click; the
+/// button is seen down for a frame first, or not at all in a click quicker than a frame. Where the
+/// pointer is still after the restore, SDL hears no motion, and reports every button where the
+/// pointer was when it last heard of it: only the pointer itself tells where it is, and where it
+/// cannot, the clicks are lost.
 struct PressOverAMinimise {
   enum class Release { whileAway, atThePress, elsewhere, never };
   const char* name;
-  bool isOnBar;
-  Release release;
+  bool isOnBar = false;
+  Release release = Release::whileAway;
   bool isQuick = false;
+  bool isStill = false;
+  bool isBlind = false;
 
   friend void PrintTo(const PressOverAMinimise& order, std::ostream* out) { *out << order.name; }
 };
@@ -136,55 +142,68 @@ struct PressOverAMinimise {
 class ClickingAfterRestoring : public InAWindow,
                                public testing::WithParamInterface<PressOverAMinimise> {
  protected:
-  static void PushButton(Uint32 type, int x, int y) {
-    Push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
+  static void PushButton(Uint32 type, glm::ivec2 at) {
+    Push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = at.x, .y = at.y}});
   }
-  static void PushMotion(int x, int y) {
-    Push({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}});
+  /// Where SDL hears of it, or only the pointer itself.
+  static void MovePointer(glm::ivec2 to, bool isHeard) {
+    pointerAt = to;
+    if (isHeard) Push({.motion = {.type = SDL_MOUSEMOTION, .x = to.x, .y = to.y}});
   }
 
   static inline bool isButtonDown = false;
+  static inline glm::ivec2 pointerAt{0};
 };
 
-TEST_P(ClickingAfterRestoring, OnlyTheNewClickCounts) {
+TEST_P(ClickingAfterRestoring, OnlyTheNewClicksCountWhereTheyAreMade) {
   using enum PressOverAMinimise::Release;
   const PressOverAMinimise order = GetParam();
-  const auto realReader =
+  const auto realButton =
       ReplaceInScope(&WindowInput::SetButtonReader, [] { return isButtonDown; });
+  const auto realPoint = ReplaceInScope(&WindowInput::SetPointReader,
+                                        [isBlind = order.isBlind]() -> std::optional<glm::ivec2> {
+                                          if (isBlind) return std::nullopt;
+                                          return pointerAt;
+                                        });
   // In a window with a bar of 100 on either side of the game's 300 by 400.
   Window::Open("Test", 500, 400);
   const glm::ivec2 press = order.isOnBar ? glm::ivec2(50, 100) : glm::ivec2(150, 100);
-  PushButton(SDL_MOUSEBUTTONDOWN, press.x, press.y);
+  const glm::ivec2 click(300, 200);
+  // Where SDL reports the new clicks.
+  const glm::ivec2 reported = order.isStill ? press : click;
+  MovePointer(press, true);
+  PushButton(SDL_MOUSEBUTTONDOWN, press);
   isButtonDown = true;
-  listener->onFrame = [order, press](int frame) {
+  listener->onFrame = [&](int frame) {
     if (Input::WasPressed()) {
       const Vec2 at = glm::floor(Input::PointerPosition());
       heard.push_back(fmt::format("press {},{}", at.x, at.y));
     }
     if (Input::WasReleased()) heard.emplace_back("release");
+    if (Input::WasCancelled()) heard.emplace_back("cancel");
     const bool isWhole = order.release != never;
     if (frame == 0) PushWindow(SDL_WINDOWEVENT_MINIMIZED);
-    if (frame == 1 && order.release == atThePress) PushButton(SDL_MOUSEBUTTONUP, press.x, press.y);
+    if (frame == 1 && order.release == atThePress) PushButton(SDL_MOUSEBUTTONUP, press);
     if (frame == 1 && order.release == elsewhere) {
-      PushMotion(350, 300);
-      PushButton(SDL_MOUSEBUTTONUP, 350, 300);
+      MovePointer({350, 300}, !order.isStill);
+      PushButton(SDL_MOUSEBUTTONUP, order.isStill ? press : pointerAt);
     }
     if (frame == 1) isButtonDown = false;
     if (frame == 2) {
-      PushMotion(300, 200);
-      if (isWhole) PushButton(SDL_MOUSEBUTTONDOWN, 300, 200);
-      if (order.isQuick) PushButton(SDL_MOUSEBUTTONUP, 300, 200);
+      MovePointer(click, !order.isStill);
+      if (isWhole) PushButton(SDL_MOUSEBUTTONDOWN, reported);
+      if (order.isQuick) PushButton(SDL_MOUSEBUTTONUP, reported);
       isButtonDown = !order.isQuick;
     }
-    if (frame == 3 && !order.isQuick) {
-      PushButton(SDL_MOUSEBUTTONUP, 300, 200);
-      isButtonDown = false;
-    }
-    if (frame == 5) Engine::RequestQuit();
+    if (frame == 3 && !order.isQuick) PushButton(SDL_MOUSEBUTTONUP, reported);
+    if (frame == 4) PushButton(SDL_MOUSEBUTTONDOWN, reported);
+    if (frame == 5) PushButton(SDL_MOUSEBUTTONUP, reported);
+    if (frame >= 3) isButtonDown = frame == 4;
+    if (frame == 7) Engine::RequestQuit();
   };
-  listener->onPause = [order, press, away = true]() mutable {
+  listener->onPause = [&, away = true]() mutable {
     if (!std::exchange(away, false)) return;
-    if (order.release == whileAway) PushButton(SDL_MOUSEBUTTONUP, press.x, press.y);
+    if (order.release == whileAway) PushButton(SDL_MOUSEBUTTONUP, press);
     // A release that is heard comes with the next round of events, as the pointer's own news of
     // it does, so the button is seen up only from the next frame.
     if (order.release == never) isButtonDown = false;
@@ -195,28 +214,60 @@ TEST_P(ClickingAfterRestoring, OnlyTheNewClickCounts) {
   std::vector<std::string> expected;
   if (!order.isOnBar) expected.emplace_back("press 50,299");
   for (const char* next : {"pause", "resume"}) expected.emplace_back(next);
-  if (!order.isOnBar) expected.emplace_back("release");  // Over nothing: no tap.
-  for (const char* next : {"press 200,199", "release", "pause", "quit"})
-    expected.emplace_back(next);
+  if (!order.isOnBar) expected.emplace_back("cancel");
+  for (int i = 0; i < 2 && !order.isBlind; ++i) {
+    for (const char* next : {"press 200,199", "release"}) expected.emplace_back(next);
+  }
+  for (const char* next : {"pause", "quit"}) expected.emplace_back(next);
   EXPECT_EQ(heard, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryOrder, ClickingAfterRestoring,
-    testing::Values(
-        PressOverAMinimise{"ReleasedWhileAway", false, PressOverAMinimise::Release::whileAway},
-        PressOverAMinimise{"ReleasedAtThePress", false, PressOverAMinimise::Release::atThePress},
-        PressOverAMinimise{"ReleasedElsewhere", false, PressOverAMinimise::Release::elsewhere},
-        PressOverAMinimise{"NeverReleased", false, PressOverAMinimise::Release::never},
-        PressOverAMinimise{"NeverReleasedQuickClick", false, PressOverAMinimise::Release::never,
-                           true},
-        PressOverAMinimise{"OnABarReleasedWhileAway", true, PressOverAMinimise::Release::whileAway},
-        PressOverAMinimise{"OnABarReleasedAtThePress", true,
-                           PressOverAMinimise::Release::atThePress},
-        PressOverAMinimise{"OnABarReleasedElsewhere", true, PressOverAMinimise::Release::elsewhere},
-        PressOverAMinimise{"OnABarNeverReleased", true, PressOverAMinimise::Release::never},
-        PressOverAMinimise{"OnABarNeverReleasedQuickClick", true,
-                           PressOverAMinimise::Release::never, true}),
+    EveryOrder, ClickingAfterRestoring, testing::ValuesIn([] {
+      using enum PressOverAMinimise::Release;
+      return std::vector<PressOverAMinimise>{
+          {.name = "ReleasedWhileAway", .release = whileAway},
+          {.name = "ReleasedAtThePress", .release = atThePress},
+          {.name = "ReleasedElsewhere", .release = elsewhere},
+          {.name = "NeverReleased", .release = never},
+          {.name = "NeverReleasedQuickClick", .release = never, .isQuick = true},
+          {.name = "OnABarReleasedWhileAway", .isOnBar = true, .release = whileAway},
+          {.name = "OnABarReleasedAtThePress", .isOnBar = true, .release = atThePress},
+          {.name = "OnABarReleasedElsewhere", .isOnBar = true, .release = elsewhere},
+          {.name = "OnABarNeverReleased", .isOnBar = true, .release = never},
+          {.name = "OnABarNeverReleasedQuickClick",
+           .isOnBar = true,
+           .release = never,
+           .isQuick = true},
+          {.name = "StillReleasedWhileAway", .release = whileAway, .isStill = true},
+          {.name = "StillReleasedAtThePress", .release = atThePress, .isStill = true},
+          {.name = "StillReleasedElsewhere", .release = elsewhere, .isStill = true},
+          {.name = "StillNeverReleased", .release = never, .isStill = true},
+          {.name = "StillNeverReleasedQuickClick",
+           .release = never,
+           .isQuick = true,
+           .isStill = true},
+          {.name = "OnABarStillReleasedWhileAway",
+           .isOnBar = true,
+           .release = whileAway,
+           .isStill = true},
+          {.name = "OnABarStillNeverReleased", .isOnBar = true, .release = never, .isStill = true},
+          {.name = "OnABarStillNeverReleasedQuickClick",
+           .isOnBar = true,
+           .release = never,
+           .isQuick = true,
+           .isStill = true},
+          {.name = "StillAndBlindReleasedWhileAway",
+           .release = whileAway,
+           .isStill = true,
+           .isBlind = true},
+          {.name = "StillAndBlindNeverReleasedQuickClick",
+           .release = never,
+           .isQuick = true,
+           .isStill = true,
+           .isBlind = true},
+      };
+    }()),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InAWindow, ANarrowOneShowsTheWholeViewBetweenItsBars) {
