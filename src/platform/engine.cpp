@@ -108,4 +108,9 @@ void TearDown() {
 // g++ 12's leak checker guesses where the thread-local storage of a library loaded at run time
 // lies, such as the graphics driver's, and now and then crashes on a wrong guess.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
+// In a desktop window, SDL loads the message bus library, which leaves a buffer of its own behind
+// at exit. Only that library's leaks are let pass, without a word: ours are still reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
