@@ -174,7 +174,7 @@ TEST_P(ClickingAfterRestoring, OnlyTheNewClicksCountWhereTheyAreMade) {
   MovePointer(press, true);
   PushButton(SDL_MOUSEBUTTONDOWN, press);
   isButtonDown = true;
-  listener->onFrame = [&](int frame) {
+  listener->onFrame = [order, press, click, reported](int frame) {
     if (Input::WasPressed()) {
       const Vec2 at = glm::floor(Input::PointerPosition());
       heard.push_back(fmt::format("press {},{}", at.x, at.y));
@@ -201,7 +201,7 @@ TEST_P(ClickingAfterRestoring, OnlyTheNewClicksCountWhereTheyAreMade) {
     if (frame >= 3) isButtonDown = frame == 4;
     if (frame == 7) Engine::RequestQuit();
   };
-  listener->onPause = [&, away = true]() mutable {
+  listener->onPause = [order, press, away = true]() mutable {
     if (!std::exchange(away, false)) return;
     if (order.release == whileAway) PushButton(SDL_MOUSEBUTTONUP, press);
     // A release that is heard comes with the next round of events, as the pointer's own news of
